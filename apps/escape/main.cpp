@@ -1,0 +1,122 @@
+// escape: the game. Headless with --headless (play scripts or a text console on standard input).
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "options.h"
+#include "platform/headless/app_host.h"
+#include "platform/headless/script.h"
+#include "runtime/log.h"
+
+namespace {
+
+// A fresh data folder for a run that names none, removed when the run ends.
+struct TempDir {
+    std::filesystem::path path;
+    TempDir() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "escape-XXXXXX").string();
+        if (::mkdtemp(tmpl.data())) path = tmpl;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+};
+
+int runCommands(headless::AppHost& host, std::istream& in, bool interactive) {
+    int n = 0;
+    if (interactive) std::cout << "> " << std::flush;
+    for (std::string line; std::getline(in, line);) {
+        ++n;
+        std::optional<headless::Command> c;
+        auto err = headless::parseLine(line, n, c);
+        if (!err && c) err = headless::runCommand(host, *c);
+        if (err) {
+            std::cerr << *err << "\n";
+            if (!interactive) return c ? 1 : 2;
+        }
+        if (interactive) std::cout << "> " << std::flush;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    escape::Options opt;
+    if (auto err = escape::parseOptions(std::vector<std::string>(argv + 1, argv + argc), opt)) {
+        std::cerr << "escape: " << *err << "\n" << escape::kUsage;
+        return 2;
+    }
+    if (opt.help) {
+        std::cout << escape::kUsage;
+        return 0;
+    }
+
+    std::string scriptText;
+    if (!opt.script.empty()) {
+        std::ifstream in(opt.script, std::ios::binary);
+        if (!in) {
+            std::cerr << "escape: cannot read script " << opt.script << "\n";
+            return 2;
+        }
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        scriptText = ss.str();
+    }
+
+    headless::registerRuntimeCommands();
+    std::vector<headless::Command> commands;
+    if (!opt.script.empty())
+        if (auto err = headless::parseScript(scriptText, commands)) {
+            std::cerr << *err << "\n";
+            return 2;
+        }
+
+    // The runtime's own warnings always reach stderr; the system's trace only with --trace.
+    rt::setLogSink([&](std::string_view line) {
+        if (opt.trace) std::cout << line << "\n";
+        else if (line.rfind("[runtime]", 0) == 0) std::cerr << line << "\n";
+    });
+
+    TempDir temp;
+    rt::RuntimeOptions ro;
+    ro.dataDir = opt.dataDir.empty() ? temp.path : opt.dataDir;
+    ro.assetDir = opt.assetDir.empty() ? std::filesystem::path(ESCAPE_ASSET_DIR) : opt.assetDir;
+    ro.lang = opt.lang;
+    ro.os = opt.os;
+    ro.arch = opt.arch;
+    ro.settings = opt.settings;
+    if (ro.dataDir.empty()) {
+        std::cerr << "escape: no data folder\n";
+        return 1;
+    }
+
+    if (!opt.headless)
+        std::cerr << "escape: this build has no window; starting the text console (see --help)\n";
+
+    headless::AppHost host(ro, headless::makeTimelineRoot);
+    if (auto err = host.start()) {
+        std::cerr << "escape: " << *err << "\n";
+        return 1;
+    }
+
+    int status = 0;
+    if (!opt.script.empty()) {
+        for (const auto& c : commands) {
+            if (auto err = headless::runCommand(host, c)) {
+                std::cerr << *err << "\n";
+                status = 1;
+                break;
+            }
+            if (host.runtime().exitRequested()) break;
+        }
+    } else {
+        status = runCommands(host, std::cin, ::isatty(0) != 0);
+    }
+    host.stop();
+    return status;
+}

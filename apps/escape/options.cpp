@@ -1,0 +1,46 @@
+#include "options.h"
+
+namespace escape {
+
+const char* const kUsage =
+    "usage: escape [--headless] [--script FILE] [--data-dir DIR] [--lang CODE]\n"
+    "              [--os android|ios] [--arch ARM|x86] [--settings FILE] [--assets DIR] [--trace]\n";
+
+std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& o) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) -> std::optional<std::string> {
+            if (i + 1 >= args.size() || args[i + 1].empty()) return a + " needs a value";
+            out = args[++i];
+            return std::nullopt;
+        };
+        std::string v;
+        std::optional<std::string> err;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--trace") o.trace = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--script") { if (!(err = value(v))) o.script = v; }
+        else if (a == "--data-dir") { if (!(err = value(v))) o.dataDir = v; }
+        else if (a == "--assets") { if (!(err = value(v))) o.assetDir = v; }
+        else if (a == "--settings") { if (!(err = value(v))) o.settings = v; }
+        else if (a == "--lang") { if (!(err = value(v))) o.lang = v; }
+        else if (a == "--os") {
+            if (!(err = value(v))) {
+                if (v != "android" && v != "ios") err = "--os is android or ios, not '" + v + "'";
+                o.os = v;
+            }
+        } else if (a == "--arch") {
+            if (!(err = value(v))) {
+                if (v != "ARM" && v != "x86") err = "--arch is ARM or x86, not '" + v + "'";
+                o.arch = v;
+            }
+        } else {
+            err = "unknown option '" + a + "'";
+        }
+        if (err) return err;
+    }
+    if (!o.script.empty() && !o.headless) return "--script needs --headless";
+    return std::nullopt;
+}
+
+}  // namespace escape

@@ -1,0 +1,27 @@
+#pragma once
+// The command line of the escape program.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace escape {
+
+struct Options {
+    bool headless = false;
+    std::filesystem::path script;  // empty: commands from standard input
+    std::filesystem::path dataDir; // empty: a fresh temporary folder
+    std::filesystem::path assetDir;
+    std::string lang = "en";
+    std::string os = "android";
+    std::string arch = "ARM";
+    std::filesystem::path settings;
+    bool trace = false;
+    bool help = false;
+};
+
+// Parses argv; an error text for a bad command line.
+std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& out);
+extern const char* const kUsage;
+
+}  // namespace escape

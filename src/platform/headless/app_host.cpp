@@ -1,0 +1,52 @@
+#include "platform/headless/app_host.h"
+
+#include "runtime/log.h"
+
+namespace headless {
+
+std::shared_ptr<rt::MovieClip> makeTimelineRoot(rt::Runtime& runtime) {
+    auto root = std::make_shared<rt::MovieClip>(runtime.stageData().main());
+    root->setName("root");
+    runtime.stage().addChild(root);
+    return root;
+}
+
+AppHost::AppHost(rt::RuntimeOptions options, RootFactory factory)
+    : options_(std::move(options)), factory_(std::move(factory)) {}
+
+AppHost::~AppHost() { stop(); }
+
+std::optional<std::string> AppHost::start() {
+    runtime_ = std::make_unique<rt::Runtime>(options_);
+    if (auto err = rt::StageData::load(options_.assetDir / "stage", runtime_->stageData()))
+        return "stage data: " + *err;
+    root_ = factory_(*runtime_);
+    if (!root_) return "no root object";
+    const auto problems = runtime_->instanceUses().verify(runtime_->stageData());
+    if (!problems.empty()) {
+        std::string all = "authored content is missing what the code uses:";
+        for (const auto& p : problems) all += "\n  " + p;
+        return all;
+    }
+    for (auto& hook : startHooks_) hook(*this);
+    return std::nullopt;
+}
+
+std::optional<std::string> AppHost::restart() {
+    stop();
+    return start();
+}
+
+void AppHost::stop() {
+    if (!runtime_) return;
+    runtime_->shutdown();
+    root_.reset();
+    runtime_.reset();
+}
+
+std::string AppHost::storeName(const std::string& nameOrAlias) const {
+    auto it = aliases_.find(nameOrAlias);
+    return it == aliases_.end() ? nameOrAlias : it->second;
+}
+
+}  // namespace headless

@@ -1,0 +1,347 @@
+#include "platform/headless/script.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include "runtime/log.h"
+
+namespace headless {
+namespace {
+
+std::map<std::string, ScriptCommands::Spec>& registry() {
+    static std::map<std::string, ScriptCommands::Spec> r;
+    return r;
+}
+
+// Every command of the language, with the layer that brings it.
+const std::vector<std::string>& languageCommands() {
+    static const std::vector<std::string> all = {
+        "tap", "rub", "press", "move", "release", "tap-at", "wait", "key", "deactivate", "activate",
+        "answer", "expect frame", "expect slot", "expect lit", "expect unlit", "expect var",
+        "expect sound", "expect visible", "expect hidden", "expect stored", "expect dialog",
+        "expect opened", "expect ad", "ad mode", "ad load", "ad close", "video finish", "wifi",
+        "store", "restart", "dump"};
+    return all;
+}
+
+std::vector<std::string> splitWords(const std::string& s) {
+    std::vector<std::string> words;
+    std::istringstream in(s);
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+std::optional<double> number(const std::string& w) {
+    double v = 0;
+    const char* end = w.data() + w.size();
+    auto [p, ec] = std::from_chars(w.data(), end, v);
+    if (ec != std::errc() || p != end || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
+
+// The named instance: under the root timeline first, then anywhere on the stage.
+rt::DisplayObject* findInstance(AppHost& host, const std::string& path) {
+    if (auto* o = host.root().find(path)) return o;
+    return host.runtime().stage().find(path);
+}
+
+CommandResult needVisible(AppHost& host, const std::string& name, rt::DisplayObject*& out) {
+    out = findInstance(host, name);
+    auto& root = host.root();
+    const std::string where = " (frame " + std::to_string(root.currentFrame()) +
+                              (root.currentLabel().empty() ? "" : ", " + inQuotes(root.currentLabel())) + ")";
+    if (!out) return "no instance " + inQuotes(name) + " on the stage" + where;
+    if (!out->visibleOnStage()) return "instance " + inQuotes(name) + " is hidden" + where;
+    return std::nullopt;
+}
+
+// A point of the object's area where a touch lands on it (or on one of its children).
+std::optional<rt::Point> touchPoint(AppHost& host, rt::DisplayObject& o, std::string& coveredBy) {
+    auto& stage = host.runtime().stage();
+    const rt::Rect r = o.stageBounds();
+    auto* container = dynamic_cast<rt::Container*>(&o);
+    const double fractions[] = {0.5, 0.25, 0.75, 0.1, 0.9};
+    for (double fy : fractions)
+        for (double fx : fractions) {
+            const rt::Point p{r.x + r.width * fx, r.y + r.height * fy};
+            rt::DisplayObject& hit = stage.hitTarget(p);
+            if (&hit == &o || (container && container->contains(hit))) return p;
+            if (coveredBy.empty() && &hit != &stage) coveredBy = hit.path();
+        }
+    return std::nullopt;
+}
+
+void deliver(AppHost& host, rt::Input::Type type, double x = 0, double y = 0, int key = 0) {
+    rt::Input in{type, x, y, key};
+    host.runtime().deliverNow(in);
+}
+
+CommandResult cmdTap(AppHost& host, const std::vector<std::string>& a) {
+    rt::DisplayObject* o = nullptr;
+    if (auto err = needVisible(host, a[0], o)) return err;
+    std::string covered;
+    auto p = touchPoint(host, *o, covered);
+    if (!p) return "instance " + inQuotes(a[0]) + " cannot be touched" + (covered.empty() ? "" : ": covered by " + inQuotes(covered));
+    deliver(host, rt::Input::Type::Press, p->x, p->y);
+    deliver(host, rt::Input::Type::Release, p->x, p->y);
+    return std::nullopt;
+}
+
+CommandResult cmdRub(AppHost& host, const std::vector<std::string>& a) {
+    rt::DisplayObject* o = nullptr;
+    if (auto err = needVisible(host, a[0], o)) return err;
+    const rt::Rect r = o->stageBounds();
+    const double step = 8;
+    deliver(host, rt::Input::Type::Press, r.x, r.y);
+    bool forward = true;
+    for (double y = r.y; y <= r.y + r.height; y += step) {
+        for (double i = 0; i <= r.width; i += step) {
+            const double x = forward ? r.x + i : r.x + r.width - i;
+            deliver(host, rt::Input::Type::Move, x, y);
+        }
+        forward = !forward;
+    }
+    deliver(host, rt::Input::Type::Release, r.x + r.width, r.y + r.height);
+    return std::nullopt;
+}
+
+CommandResult pointAt(AppHost& host, const std::vector<std::string>& a, std::initializer_list<rt::Input::Type> types) {
+    auto x = number(a[0]), y = number(a[1]);
+    if (!x || !y) return "a point is two numbers, found " + inQuotes(a[0] + " " + a[1]);
+    for (auto t : types) deliver(host, t, *x, *y);
+    return std::nullopt;
+}
+
+CommandResult cmdWait(AppHost& host, const std::vector<std::string>& a) {
+    auto ms = number(a[0]);
+    if (!ms || *ms < 0) return "wait takes milliseconds, found " + inQuotes(a[0]);
+    host.runtime().advance(*ms);
+    return std::nullopt;
+}
+
+CommandResult cmdKey(AppHost& host, const std::vector<std::string>& a) {
+    int code = 0;
+    if (a[0] == "back") code = rt::keys::Back;
+    else if (a[0] == "menu") code = rt::keys::Menu;
+    else return "key is back or menu, found " + inQuotes(a[0]);
+    deliver(host, rt::Input::Type::Key, 0, 0, code);
+    return std::nullopt;
+}
+
+CommandResult cmdExpectFrame(AppHost& host, const std::vector<std::string>& a) {
+    auto& root = host.root();
+    const int now = root.currentFrame();
+    const std::string label = root.currentLabel();
+    const std::string found = (label.empty() ? std::to_string(now) : inQuotes(label)) + " (frame " + std::to_string(now) + ")";
+    if (auto n = number(a[0])) {
+        if (*n == now) return std::nullopt;
+        return "expected frame " + a[0] + ", found " + found;
+    }
+    const int f = root.frameOfLabel(a[0]);
+    if (f == 0) return "no frame is labelled " + inQuotes(a[0]);
+    if (f == now) return std::nullopt;
+    return "expected frame " + inQuotes(a[0]) + ", found " + found;
+}
+
+CommandResult cmdExpectVisible(AppHost& host, const std::vector<std::string>& a) {
+    rt::DisplayObject* o = nullptr;
+    if (auto err = needVisible(host, a[0], o)) return "expected " + inQuotes(a[0]) + " visible: " + *err;
+    return std::nullopt;
+}
+
+CommandResult cmdExpectHidden(AppHost& host, const std::vector<std::string>& a) {
+    auto* o = findInstance(host, a[0]);
+    if (o && o->visibleOnStage()) return "expected " + inQuotes(a[0]) + " hidden or absent, but it is shown";
+    return std::nullopt;
+}
+
+CommandResult cmdExpectStored(AppHost& host, const std::vector<std::string>& a) {
+    const std::string store = host.storeName(a[0]);
+    const auto file = host.runtime().stores().fileFor(store);
+    std::ifstream in(file, std::ios::binary);
+    rt::Json data = rt::Json::object();
+    if (in) {
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        auto parsed = rt::parseJson(ss.str());
+        if (!parsed || !parsed.value->is_object()) return "store " + inQuotes(a[0]) + " on disk does not parse";
+        data = *parsed.value;
+    }
+    const rt::Json expected = scriptValue(a[2]);
+    auto it = data.find(a[1]);
+    if (it == data.end()) return "expected store " + inQuotes(a[0]) + " to hold " + a[1] + " = " + a[2] + ", found no such key";
+    if (!sameValue(*it, expected))
+        return "expected store " + inQuotes(a[0]) + " to hold " + a[1] + " = " + a[2] + ", found " + scriptText(*it);
+    return std::nullopt;
+}
+
+CommandResult cmdStore(AppHost& host, const std::vector<std::string>& a) {
+    auto& store = host.runtime().stores().open(host.storeName(a[0]));
+    store.set(a[1], scriptValue(a[2]));
+    if (!store.flush()) return "store " + inQuotes(a[0]) + " could not be written";
+    return std::nullopt;
+}
+
+CommandResult cmdRestart(AppHost& host, const std::vector<std::string>&) {
+    if (auto err = host.restart()) return "restart failed: " + *err;
+    return std::nullopt;
+}
+
+}  // namespace
+
+rt::Json scriptValue(const std::string& word) {
+    if (word == "true") return true;
+    if (word == "false") return false;
+    if (auto n = number(word)) {
+        if (*n == std::trunc(*n) && std::fabs(*n) < 9.0e15) return static_cast<std::int64_t>(*n);
+        return *n;
+    }
+    return word;
+}
+
+std::string scriptText(const rt::Json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    return rt::writeJson(value);
+}
+
+bool sameValue(const rt::Json& found, const rt::Json& expected) {
+    if (found.is_number() && expected.is_number()) return found.get<double>() == expected.get<double>();
+    if (found.is_string() && !expected.is_string()) return found.get<std::string>() == scriptText(expected);
+    return found == expected;
+}
+
+void ScriptCommands::add(const std::string& name, int args, bool restOfLine, CommandFn fn) {
+    registry()[name] = Spec{args, restOfLine, std::move(fn)};
+}
+
+bool ScriptCommands::known(const std::string& name) {
+    for (const auto& c : languageCommands())
+        if (c == name) return true;
+    return registry().count(name) != 0;
+}
+
+const ScriptCommands::Spec* ScriptCommands::find(const std::string& name) {
+    auto it = registry().find(name);
+    return it == registry().end() ? nullptr : &it->second;
+}
+
+std::optional<std::string> parseLine(const std::string& raw, int number, std::optional<Command>& out) {
+    out.reset();
+    std::string line = raw;
+    // '#' starts a comment at the start of a line or after a blank.
+    for (size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) {
+            line.resize(i);
+            break;
+        }
+    auto words = splitWords(line);
+    if (words.empty()) return std::nullopt;
+    Command c;
+    c.line = number;
+    size_t used = 1;
+    if (words.size() >= 2 && ScriptCommands::known(words[0] + " " + words[1])) {
+        c.name = words[0] + " " + words[1];
+        used = 2;
+    } else if (ScriptCommands::known(words[0])) {
+        c.name = words[0];
+    } else {
+        return "line " + std::to_string(number) + ": unknown command " + inQuotes(words[0]);
+    }
+    const ScriptCommands::Spec* spec = ScriptCommands::find(c.name);
+    std::vector<std::string> args(words.begin() + static_cast<std::ptrdiff_t>(used), words.end());
+    if (spec) {
+        const size_t want = static_cast<size_t>(spec->args);
+        if (spec->restOfLine && want > 0 && args.size() >= want) {
+            // The last argument is the rest of the line, blanks and all.
+            std::string rest;
+            for (size_t i = want - 1; i < args.size(); ++i) rest += (rest.empty() ? "" : " ") + args[i];
+            args.resize(want - 1);
+            args.push_back(rest);
+        }
+        if (args.size() != want)
+            return "line " + std::to_string(number) + ": " + c.name + " takes " + std::to_string(want) +
+                   " argument" + (want == 1 ? "" : "s") + ", found " + std::to_string(args.size());
+    }
+    c.args = std::move(args);
+    out = std::move(c);
+    return std::nullopt;
+}
+
+std::optional<std::string> parseScript(const std::string& text, std::vector<Command>& out) {
+    std::istringstream in(text);
+    int n = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++n;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::optional<Command> c;
+        if (auto err = parseLine(line, n, c)) return err;
+        if (c) out.push_back(std::move(*c));
+    }
+    return std::nullopt;
+}
+
+CommandResult runCommand(AppHost& host, const Command& c) {
+    const ScriptCommands::Spec* spec = ScriptCommands::find(c.name);
+    CommandResult r;
+    if (!spec) r = c.name + " is not available in this build";
+    else r = spec->fn(host, c.args);
+    if (r) return "line " + std::to_string(c.line) + ": " + *r;
+    return std::nullopt;
+}
+
+std::string dumpState(AppHost& host) {
+    std::ostringstream out;
+    auto& root = host.root();
+    out << "frame " << root.currentFrame();
+    if (!root.currentLabel().empty()) out << " \"" << root.currentLabel() << "\"";
+    if (!root.frameCaption().empty()) out << " - " << root.frameCaption();
+    out << "\nvisible:";
+    for (const auto& o : host.runtime().stage().allObjects()) {
+        if (o->name().empty() || o.get() == &root || !o->visibleOnStage()) continue;
+        out << "\n  " << o->path();
+        if (auto* mc = dynamic_cast<rt::MovieClip*>(o.get()); mc && mc->totalFrames() > 1)
+            out << " [frame " << mc->currentFrame() << "/" << mc->totalFrames() << "]";
+        if (!o->caption.empty()) out << " - " << o->caption;
+    }
+    out << "\n";
+    return out.str();
+}
+
+void registerRuntimeCommands() {
+    ScriptCommands::add("tap", 1, false, cmdTap);
+    ScriptCommands::add("rub", 1, false, cmdRub);
+    ScriptCommands::add("press", 2, false, [](AppHost& h, const auto& a) { return pointAt(h, a, {rt::Input::Type::Press}); });
+    ScriptCommands::add("move", 2, false, [](AppHost& h, const auto& a) { return pointAt(h, a, {rt::Input::Type::Move}); });
+    ScriptCommands::add("release", 2, false, [](AppHost& h, const auto& a) { return pointAt(h, a, {rt::Input::Type::Release}); });
+    ScriptCommands::add("tap-at", 2, false, [](AppHost& h, const auto& a) {
+        return pointAt(h, a, {rt::Input::Type::Press, rt::Input::Type::Release});
+    });
+    ScriptCommands::add("wait", 1, false, cmdWait);
+    ScriptCommands::add("key", 1, false, cmdKey);
+    ScriptCommands::add("deactivate", 0, false, [](AppHost& h, const auto&) -> CommandResult {
+        deliver(h, rt::Input::Type::Deactivate);
+        return std::nullopt;
+    });
+    ScriptCommands::add("activate", 0, false, [](AppHost& h, const auto&) -> CommandResult {
+        deliver(h, rt::Input::Type::Activate);
+        return std::nullopt;
+    });
+    ScriptCommands::add("expect frame", 1, false, cmdExpectFrame);
+    ScriptCommands::add("expect visible", 1, false, cmdExpectVisible);
+    ScriptCommands::add("expect hidden", 1, false, cmdExpectHidden);
+    ScriptCommands::add("expect stored", 3, true, cmdExpectStored);
+    ScriptCommands::add("store", 3, true, cmdStore);
+    ScriptCommands::add("restart", 0, false, cmdRestart);
+    ScriptCommands::add("dump", 0, false, [](AppHost& h, const auto&) -> CommandResult {
+        std::cout << dumpState(h) << std::flush;
+        return std::nullopt;
+    });
+}
+
+}  // namespace headless

@@ -1,0 +1,60 @@
+#pragma once
+// The play-script language: one command per line, run in order against the application on the
+// headless runtime. Commands of later layers are registered through ScriptCommands.
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/headless/app_host.h"
+#include "runtime/json.h"
+
+namespace headless {
+
+struct Command {
+    int line = 0;
+    std::string name;               // "tap", "expect frame", ...
+    std::vector<std::string> args;  // the last one may hold blanks (see below)
+};
+
+// A value as scripts write it: a number, true or false, or else a text.
+rt::Json scriptValue(const std::string& word);
+// The same value as a script would write it.
+std::string scriptText(const rt::Json& value);
+// Whether a stored or probed value equals what a script expects (2 equals 2.0).
+bool sameValue(const rt::Json& found, const rt::Json& expected);
+
+// What a command returns: nothing when it held, else what went wrong.
+using CommandResult = std::optional<std::string>;
+using CommandFn = std::function<CommandResult(AppHost&, const std::vector<std::string>& args)>;
+
+class ScriptCommands {
+public:
+    // `args` words, or at least `args` with the last taking the rest of the line when
+    // restOfLine is set. Replaces an earlier registration of the same name.
+    static void add(const std::string& name, int args, bool restOfLine, CommandFn fn);
+    // Commands of the language that no layer provides yet answer "not available".
+    static bool known(const std::string& name);
+    struct Spec {
+        int args;
+        bool restOfLine;
+        CommandFn fn;
+    };
+    static const Spec* find(const std::string& name);
+};
+
+// Parses a whole script. On a line that cannot be parsed, returns its error ("line N: ...").
+std::optional<std::string> parseScript(const std::string& text, std::vector<Command>& out);
+std::optional<std::string> parseLine(const std::string& line, int number, std::optional<Command>& out);
+
+// Runs one command; the failure text names the line.
+CommandResult runCommand(AppHost& host, const Command& c);
+
+// Registers the commands that need only the runtime (tap, wait, expect frame, ...).
+void registerRuntimeCommands();
+
+// Prints what a person needs to see of the current state.
+std::string dumpState(AppHost& host);
+
+}  // namespace headless

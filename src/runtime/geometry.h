@@ -1,0 +1,49 @@
+#pragma once
+#include <cmath>
+
+namespace rt {
+
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
+struct Rect {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+    bool contains(Point p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
+    bool empty() const { return width <= 0 || height <= 0; }
+};
+
+// A 2D affine transform: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
+struct Matrix {
+    double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+    Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    Matrix operator*(const Matrix& m) const {  // this after m
+        return {a * m.a + c * m.b, b * m.a + d * m.b, a * m.c + c * m.d,
+                b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
+    }
+    Matrix inverted() const {
+        const double det = a * d - b * c;
+        if (det == 0) return {};
+        return {d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
+    }
+    // Translation, then rotation in degrees, then scale (applied to points in that reverse order).
+    static Matrix compose(double x, double y, double rotationDeg, double sx, double sy) {
+        const double r = rotationDeg * 3.14159265358979323846 / 180.0;
+        double cs = std::cos(r), sn = std::sin(r);
+        // Exact quarter turns, so that hit tests at tile edges do not wobble.
+        const double q = rotationDeg / 90.0;
+        if (q == std::trunc(q)) {
+            const int k = ((static_cast<int>(q) % 4) + 4) % 4;
+            cs = k == 0 ? 1 : k == 2 ? -1 : 0;
+            sn = k == 1 ? 1 : k == 3 ? -1 : 0;
+        }
+        return {cs * sx, sn * sx, -sn * sy, cs * sy, x, y};
+    }
+};
+
+}  // namespace rt

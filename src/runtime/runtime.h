@@ -1,0 +1,126 @@
+#pragma once
+// The application loop and everything it owns: the stage, the clock, timers, the queue of
+// results from outside (web replies, native-extension status events), input and save stores.
+// One thread; per displayed frame: due timers, queued results, input, clip playheads and frame
+// scripts, per-frame listeners, then drawing.
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/display.h"
+#include "runtime/save_store.h"
+#include "runtime/stage_data.h"
+#include "runtime/timers.h"
+
+namespace rt {
+
+// What the player or the device does, queued and delivered in the input phase of a frame.
+struct Input {
+    enum class Type { Press, Move, Release, Leave, Enter, Key, Activate, Deactivate };
+    Type type;
+    double x = 0;
+    double y = 0;
+    int keyCode = 0;
+};
+
+struct RuntimeOptions {
+    std::filesystem::path dataDir;   // save stores
+    std::filesystem::path assetDir;  // assets/ (stage data under stage/)
+    bool virtualClock = true;        // headless: time moves only when told
+    // The device, as the command line gives it.
+    std::string os = "android";  // android | ios
+    std::string lang = "en";     // UI-language code
+    std::string arch = "ARM";    // processor architecture
+    std::filesystem::path settings;  // settings file in place of the shipped one
+};
+
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The running runtime; there is one at a time (tests make a fresh one for each case).
+    static Runtime& current();
+    static bool exists();
+
+    const RuntimeOptions& options() const { return options_; }
+    Stage& stage() { return *stage_; }
+    std::shared_ptr<Stage> stagePtr() { return stage_; }
+    StageData& stageData() { return stageData_; }
+    InstanceUses& instanceUses() { return uses_; }
+    SaveStores& stores() { return *stores_; }
+    TimerQueue& timers() { return timers_; }
+
+    // Milliseconds since the application started.
+    double nowMs() const { return static_cast<double>(nowUs_) / 1000.0; }
+    std::int64_t nowUs() const { return nowUs_; }
+
+    TimerId setTimeout(double delayMs, std::function<void()> fn);
+    void clearTimeout(TimerId id) { timers_.cancel(id); }
+
+    // Delivers fn in the next frame's queue phase, never inside this call.
+    void post(std::function<void()> fn);
+    void queueInput(Input input) { inputs_.push_back(input); }
+    // Delivers an input at once, between frames (the headless runner's taps).
+    void deliverNow(const Input& input) { deliverInput(input); }
+
+    // Runs one displayed frame at the current time.
+    void runFrame();
+    // Virtual clock: advances by ms, running a frame at each frame period that falls within.
+    void advance(double ms);
+    // Real clock: sets the time (microseconds since start) before a frame.
+    void setTime(std::int64_t nowUs) { nowUs_ = nowUs; }
+    // When the next frame falls due: frames keep an exact cadence from the last rate change.
+    std::int64_t nextFrameUs();
+    std::uint64_t frameCount() const { return frames_; }
+
+    // Called after each frame (the window draws here).
+    void setDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
+    // Called before each frame's timers; a headless run waits here for web replies.
+    void setBeforeFrameHook(std::function<void()> hook) { beforeFrame_ = std::move(hook); }
+
+    // The object that took the last press, for pointer capture in the window.
+    DisplayObject* pressedTarget() const { return pressed_.lock().get(); }
+
+    // Whether the application asked to exit, and with which code.
+    void exit(int code);
+    bool exitRequested() const { return exitRequested_; }
+    int exitCode() const { return exitCode_; }
+
+    // Flushes every open store; the loop calls it when the application ends.
+    void shutdown();
+
+private:
+    void deliverInput(const Input& in);
+    void dispatchPointer(std::string_view type, Point p);
+
+    RuntimeOptions options_;
+    std::shared_ptr<Stage> stage_;
+    StageData stageData_;
+    InstanceUses uses_;
+    std::unique_ptr<SaveStores> stores_;
+    TimerQueue timers_;
+    std::deque<std::function<void()>> posted_;
+    std::deque<Input> inputs_;
+    std::int64_t nowUs_ = 0;
+    std::int64_t targetUs_ = 0;
+    std::int64_t epochUs_ = 0;
+    std::uint64_t epochFrames_ = 0;
+    double epochRate_ = 0;
+    std::uint64_t frames_ = 0;
+    std::function<void()> draw_;
+    std::function<void()> beforeFrame_;
+    std::weak_ptr<DisplayObject> pressed_;
+    bool exitRequested_ = false;
+    int exitCode_ = 0;
+    bool shutDown_ = false;
+    Runtime* previous_ = nullptr;
+};
+
+}  // namespace rt

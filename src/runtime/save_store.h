@@ -1,0 +1,62 @@
+#pragma once
+// The persistent key-value stores of the device: one file per store name in the data folder,
+// written atomically (temporary file, flushed to disk, renamed), so that a crash at any moment
+// leaves either the old or the new contents.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "runtime/json.h"
+
+namespace rt {
+
+class SaveStore {
+public:
+    SaveStore(std::string name, std::filesystem::path file);
+
+    const std::string& name() const { return name_; }
+    const std::filesystem::path& file() const { return file_; }
+
+    // The stored value, or null when the key is absent.
+    const Json* get(const std::string& key) const;
+    bool has(const std::string& key) const { return get(key) != nullptr; }
+    void set(const std::string& key, Json value);
+    void remove(const std::string& key);
+    void clear();
+    const Json& data() const { return data_; }
+
+    // Writes the data to disk; false (and a log line) when it could not.
+    bool flush();
+    bool dirty() const { return dirty_; }
+    // The contents as of the last flush (or as loaded).
+    const Json& flushed() const { return flushed_; }
+
+private:
+    void load();
+    std::string name_;
+    std::filesystem::path file_;
+    Json data_ = Json::object();
+    Json flushed_ = Json::object();
+    bool dirty_ = false;
+};
+
+class SaveStores {
+public:
+    explicit SaveStores(std::filesystem::path dir);
+    // The store of that name; the same name gives the same store within a run.
+    SaveStore& open(const std::string& name);
+    void flushAll();
+    const std::filesystem::path& dir() const { return dir_; }
+    // The file a store name maps to: always inside the data folder.
+    std::filesystem::path fileFor(const std::string& name) const;
+
+private:
+    std::filesystem::path dir_;
+    std::map<std::string, std::unique_ptr<SaveStore>> stores_;
+};
+
+// Writes bytes to path atomically. False on any failure (the old file is then untouched).
+bool writeFileAtomically(const std::filesystem::path& path, const std::string& bytes);
+
+}  // namespace rt

@@ -1,0 +1,256 @@
+#include "runtime/stage_data.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace rt {
+namespace {
+
+struct Reader {
+    std::string source;
+    std::string error;
+
+    bool fail(const std::string& what) {
+        if (error.empty()) error = source + ": " + what;
+        return false;
+    }
+};
+
+bool readKind(const std::string& s, Kind& k) {
+    if (s == "button") k = Kind::Button;
+    else if (s == "clip") k = Kind::Clip;
+    else if (s == "text") k = Kind::Text;
+    else if (s == "container") k = Kind::Container;
+    else if (s == "shape") k = Kind::Shape;
+    else return false;
+    return true;
+}
+
+bool readNumbers(const Json& j, std::vector<double>& out, size_t n) {
+    if (!j.is_array() || j.size() != n) return false;
+    for (const auto& e : j) {
+        if (!e.is_number()) return false;
+        out.push_back(e.get<double>());
+    }
+    return true;
+}
+
+bool readClip(const Json& j, ClipDef& clip, Reader& r, const std::string& where);
+
+bool readInstance(const Json& j, InstanceDef& d, int frameCount, Reader& r, const std::string& where) {
+    if (!j.is_object()) return r.fail(where + ": an instance must be an object");
+    if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
+        return r.fail(where + ": an instance needs a name");
+    d.name = j["name"].get<std::string>();
+    const std::string at = where + " '" + d.name + "'";
+    if (d.name.find('.') != std::string::npos) return r.fail(at + ": names may not hold a dot");
+    if (!readKind(j.value("kind", std::string("clip")), d.kind)) return r.fail(at + ": unknown kind");
+    d.from = 1;
+    d.to = frameCount;
+    if (j.contains("frames")) {
+        const Json& f = j["frames"];
+        if (f.is_number_integer()) {
+            d.from = d.to = f.get<int>();
+        } else if (f.is_array() && f.size() == 2 && f[0].is_number_integer() && f[1].is_number_integer()) {
+            d.from = f[0].get<int>();
+            d.to = f[1].get<int>();
+        } else {
+            return r.fail(at + ": frames must be a number or [first, last]");
+        }
+    }
+    if (d.from < 1 || d.to < d.from || d.to > frameCount)
+        return r.fail(at + ": frames outside 1.." + std::to_string(frameCount));
+    std::vector<double> v;
+    if (!j.contains("rect") || !readNumbers(j["rect"], v, 4)) return r.fail(at + ": rect must be [x, y, w, h]");
+    d.rect = {v[0], v[1], v[2], v[3]};
+    if (j.contains("pivot")) {
+        v.clear();
+        if (j["pivot"] == "center") d.pivot = {d.rect.width / 2, d.rect.height / 2};
+        else if (readNumbers(j["pivot"], v, 2)) d.pivot = {v[0], v[1]};
+        else return r.fail(at + ": pivot must be \"center\" or [x, y]");
+    }
+    d.rotation = j.value("rotation", 0.0);
+    d.visible = j.value("visible", true);
+    d.caption = j.value("caption", std::string());
+    d.text = j.value("text", std::string());
+    if (j.contains("clip")) {
+        if (d.kind != Kind::Clip) return r.fail(at + ": only clips have a clip timeline");
+        auto clip = std::make_shared<ClipDef>();
+        if (!readClip(j["clip"], *clip, r, at)) return false;
+        d.clip = std::move(clip);
+    } else if (d.kind == Kind::Clip) {
+        d.clip = std::make_shared<ClipDef>();
+    }
+    return true;
+}
+
+bool readClip(const Json& j, ClipDef& clip, Reader& r, const std::string& where) {
+    if (!j.is_object()) return r.fail(where + ": clip must be an object");
+    clip.autoplay = j.value("autoplay", false);
+    if (j.contains("frames")) {
+        const Json& f = j["frames"];
+        if (!f.is_array() || f.empty()) return r.fail(where + ": clip frames must be a non-empty list");
+        clip.frameCount = static_cast<int>(f.size());
+        for (size_t i = 0; i < f.size(); ++i) {
+            const int n = static_cast<int>(i) + 1;
+            if (f[i].is_string()) {
+                clip.captions[n] = f[i].get<std::string>();
+            } else if (f[i].is_object()) {
+                if (f[i].contains("caption")) clip.captions[n] = f[i]["caption"].get<std::string>();
+                if (f[i].contains("label")) clip.labels[n] = f[i]["label"].get<std::string>();
+            } else {
+                return r.fail(where + ": a clip frame is a caption or an object");
+            }
+        }
+    }
+    if (j.contains("children")) {
+        if (!j["children"].is_array()) return r.fail(where + ": children must be a list");
+        for (const auto& c : j["children"]) {
+            InstanceDef d;
+            if (!readInstance(c, d, clip.frameCount, r, where)) return false;
+            d.index = clip.children.size();
+            clip.children.push_back(std::move(d));
+        }
+    }
+    return true;
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& p, std::string& out) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return "cannot read " + p.string();
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> StageData::load(const std::filesystem::path& dir, StageData& out) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) return "no stage data folder " + dir.string();
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(dir, ec))
+        if (e.path().extension() == ".json") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    // The timeline (frames and labels) comes first: instance spans are checked against it.
+    std::stable_partition(files.begin(), files.end(),
+                          [](const auto& p) { return p.filename() == "timeline.json"; });
+    if (files.empty() || files.front().filename() != "timeline.json")
+        return "no timeline.json in " + dir.string();
+    for (const auto& f : files) {
+        std::string text;
+        if (auto err = readFile(f, text)) return err;
+        auto parsed = parseJson(text);
+        if (!parsed) return f.filename().string() + ": " + parsed.error;
+        if (auto err = out.addDocument(*parsed.value, f.filename().string())) return err;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> StageData::addDocument(const Json& doc, const std::string& source) {
+    Reader r{source, {}};
+    if (!doc.is_object()) return source + ": the document must be an object";
+    if (doc.contains("frameCount")) {
+        if (!doc["frameCount"].is_number_integer() || doc["frameCount"].get<int>() < 1)
+            return source + ": frameCount must be a positive number";
+        main_->frameCount = doc["frameCount"].get<int>();
+    }
+    if (doc.contains("frames")) {
+        for (const auto& f : doc["frames"]) {
+            if (!f.is_object() || !f.contains("frame") || !f["frame"].is_number_integer())
+                return source + ": each frame needs its number";
+            const int n = f["frame"].get<int>();
+            if (n < 1 || n > main_->frameCount) return source + ": frame " + std::to_string(n) + " outside the timeline";
+            if (f.contains("label")) {
+                const std::string label = f["label"].get<std::string>();
+                if (frameOfLabel(label) != 0) return source + ": label '" + label + "' used twice";
+                main_->labels[n] = label;
+            }
+            if (f.contains("caption")) main_->captions[n] = f["caption"].get<std::string>();
+        }
+    }
+    if (doc.contains("scriptless"))
+        for (const auto& n : doc["scriptless"]) scriptless_.push_back(n.get<int>());
+    if (doc.contains("instances")) {
+        if (!doc["instances"].is_array()) return source + ": instances must be a list";
+        for (const auto& j : doc["instances"]) {
+            InstanceDef d;
+            if (!readInstance(j, d, main_->frameCount, r, source)) return r.error;
+            d.index = main_->children.size();
+            main_->children.push_back(std::move(d));
+        }
+    }
+    if (doc.contains("library")) {
+        if (!doc["library"].is_object()) return source + ": library must be an object";
+        for (auto it = doc["library"].begin(); it != doc["library"].end(); ++it) {
+            auto clip = std::make_shared<ClipDef>();
+            if (!readClip(it.value(), *clip, r, source + " symbol '" + it.key() + "'")) return r.error;
+            if (library_.count(it.key())) return source + ": symbol '" + it.key() + "' defined twice";
+            library_[it.key()] = std::move(clip);
+        }
+    }
+    // The same name on overlapping spans of one timeline would make lookups ambiguous.
+    for (size_t i = 0; i < main_->children.size(); ++i)
+        for (size_t k = i + 1; k < main_->children.size(); ++k) {
+            const auto& a = main_->children[i];
+            const auto& b = main_->children[k];
+            if (a.name == b.name && a.from <= b.to && b.from <= a.to)
+                return source + ": '" + a.name + "' stands twice on frame " + std::to_string(std::max(a.from, b.from));
+        }
+    return std::nullopt;
+}
+
+std::shared_ptr<const ClipDef> StageData::symbol(const std::string& name) const {
+    auto it = library_.find(name);
+    return it == library_.end() ? nullptr : it->second;
+}
+
+int StageData::frameOfLabel(const std::string& label) const {
+    for (const auto& [frame, l] : main_->labels)
+        if (l == label) return frame;
+    return 0;
+}
+
+const InstanceDef* StageData::findOnFrame(int frame, const std::string& path) const {
+    const ClipDef* clip = main_.get();
+    std::string_view rest = path;
+    int at = frame;
+    while (clip) {
+        const auto dot = rest.find('.');
+        const std::string_view name = rest.substr(0, dot);
+        const InstanceDef* found = nullptr;
+        for (const auto& d : clip->children)
+            if (d.name == name && (at == 0 || (d.from <= at && at <= d.to))) found = &d;
+        if (!found || dot == std::string_view::npos) return found;
+        clip = found->clip.get();
+        rest.remove_prefix(dot + 1);
+        at = 0;  // children of a clip: on any of its frames
+    }
+    return nullptr;
+}
+
+void InstanceUses::require(int fromFrame, int toFrame, std::string path) {
+    uses_.push_back({fromFrame, toFrame, std::move(path)});
+}
+
+void InstanceUses::requireSymbol(std::string name) { symbols_.push_back(std::move(name)); }
+
+std::vector<std::string> InstanceUses::verify(const StageData& data) const {
+    std::vector<std::string> problems;
+    std::set<std::string> seen;
+    for (const auto& u : uses_)
+        for (int f = u.from; f <= u.to; ++f)
+            if (!data.findOnFrame(f, u.path)) {
+                std::string line = "'" + u.path + "' is used on frame " + std::to_string(f) + " but not authored there";
+                if (seen.insert(line).second) problems.push_back(line);
+                break;
+            }
+    for (const auto& s : symbols_)
+        if (!data.symbol(s)) problems.push_back("library symbol '" + s + "' is used but not authored");
+    return problems;
+}
+
+}  // namespace rt

@@ -1,0 +1,88 @@
+#pragma once
+// Authored content: the frames of the game timeline and every placed instance, read from
+// assets/stage/*.json (the format is described in docs/stage-data.md).
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/geometry.h"
+#include "runtime/json.h"
+
+namespace rt {
+
+enum class Kind { Container, Clip, Button, Text, Bitmap, Shape, Stage };
+
+struct ClipDef;
+
+// One placed instance on a timeline: what it is and on which of that timeline's frames it stands.
+struct InstanceDef {
+    std::string name;
+    Kind kind = Kind::Clip;
+    int from = 1;  // first frame of its span
+    int to = 1;    // last frame of its span
+    Rect rect;     // in the parent's coordinates; the top-left when not rotated
+    Point pivot;   // the registration point, relative to the rect's top-left
+    double rotation = 0;
+    bool visible = true;
+    std::string caption;
+    std::string text;  // text fields
+    std::shared_ptr<const ClipDef> clip;  // clips: their own frames and children
+    size_t index = 0;  // authored order on its timeline (lower is further back)
+};
+
+// A timeline: frames numbered from 1, labels, per-frame captions, placed instances.
+struct ClipDef {
+    int frameCount = 1;
+    std::map<int, std::string> labels;   // frame -> label
+    std::map<int, std::string> captions; // frame -> what the frame shows, for people
+    std::vector<InstanceDef> children;
+    bool autoplay = false;  // plays by itself from frame 1 when created
+};
+
+class StageData {
+public:
+    // Reads timeline.json and every other *.json of the folder (instances of the main timeline
+    // and library symbols). Returns an error text on failure.
+    static std::optional<std::string> load(const std::filesystem::path& dir, StageData& out);
+    // Adds the content of one document; used by load and by tests with inline content.
+    std::optional<std::string> addDocument(const Json& doc, const std::string& source);
+
+    const std::shared_ptr<ClipDef>& main() const { return main_; }
+    std::shared_ptr<const ClipDef> symbol(const std::string& name) const;
+    const std::vector<int>& scriptless() const { return scriptless_; }
+
+    int frameOfLabel(const std::string& label) const;
+    // The instance named by a dotted path as it stands on frame `frame` of the main timeline.
+    const InstanceDef* findOnFrame(int frame, const std::string& path) const;
+
+private:
+    std::shared_ptr<ClipDef> main_ = std::make_shared<ClipDef>();
+    std::map<std::string, std::shared_ptr<const ClipDef>> library_;
+    std::vector<int> scriptless_;
+};
+
+// Where the code expects instances. Each layer declares the instances it looks up, on the
+// frames where it uses them; verify() checks them against the authored content at start-up,
+// so that a name typed wrong fails loudly instead of silently doing nothing.
+class InstanceUses {
+public:
+    void require(int fromFrame, int toFrame, std::string path);
+    void require(int frame, std::string path) { require(frame, frame, std::move(path)); }
+    void requireSymbol(std::string name);
+    // One line per problem; empty when everything is there.
+    std::vector<std::string> verify(const StageData& data) const;
+    void clear() { uses_.clear(); symbols_.clear(); }
+
+private:
+    struct Use {
+        int from, to;
+        std::string path;
+    };
+    std::vector<Use> uses_;
+    std::vector<std::string> symbols_;
+};
+
+}  // namespace rt

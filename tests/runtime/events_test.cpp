@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+
+namespace rt {
+namespace {
+
+using testing::RuntimeTest;
+
+class EventsTest : public RuntimeTest {};
+
+TEST_F(EventsTest, ListenersHaveIdentity) {
+    EventDispatcher d;
+    int a = 0, b = 0;
+    d.addEventListener("x", "a", [&](Event&) { ++a; });
+    d.addEventListener("x", "a", [&](Event&) { a += 100; });  // already there: kept once
+    d.addEventListener("x", {"a", &b}, [&](Event&) { ++b; });  // another owner: another listener
+    d.removeEventListener("x", "absent");
+    d.removeEventListener("y", "a");
+    Event e("x");
+    d.dispatchEvent(e);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 1);
+    EXPECT_EQ(d.listenerCount("x"), 2u);
+    d.removeEventListener("x", "a");
+    d.dispatchEvent(e);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 2);
+}
+
+TEST_F(EventsTest, ChangesDuringADispatchDoNotDisturbIt) {
+    EventDispatcher d;
+    std::vector<std::string> order;
+    d.addEventListener("x", "first", [&](Event&) {
+        order.push_back("first");
+        d.removeEventListener("x", "second");
+        d.addEventListener("x", "third", [&](Event&) { order.push_back("third"); });
+    });
+    d.addEventListener("x", "second", [&](Event&) { order.push_back("second"); });
+    Event e("x");
+    d.dispatchEvent(e);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
+    order.clear();
+    d.dispatchEvent(e);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "third"}));
+}
+
+TEST_F(EventsTest, PointerEventsBubbleFromTheTouchedObjectToTheStageLast) {
+    auto root = makeRoot(R"({"frameCount": 2, "instances": [
+      {"name": "box", "kind": "clip", "frames": 1, "rect": [10, 10, 100, 100],
+       "clip": {"children": [{"name": "knob", "kind": "button", "rect": [10, 10, 20, 20]}]}}]})");
+    std::vector<std::string> order;
+    runtime->stage().addEventListener(events::MouseDown, "stage", [&](Event& e) {
+        order.push_back("stage:" + e.target()->name());
+    });
+    root->get("box").addEventListener(events::MouseDown, "box", [&](Event&) { order.push_back("box"); });
+    root->get("box.knob").addEventListener(events::MouseDown, "knob", [&](Event& e) {
+        order.push_back("knob");
+        EXPECT_DOUBLE_EQ(e.stageX, 25);
+        // Tearing the whole scene down inside the handler is safe, and the stage still hears it.
+        root->gotoAndStop(2);
+    });
+    runtime->deliverNow({Input::Type::Press, 25, 25});
+    EXPECT_EQ(order, (std::vector<std::string>{"knob", "box", "stage:knob"}));
+    EXPECT_EQ(root->find("box"), nullptr);
+}
+
+TEST_F(EventsTest, HitTestPicksTheTopmostVisibleTouchEnabledObject) {
+    auto root = makeRoot(R"({"frameCount": 1, "instances": [
+      {"name": "back", "kind": "button", "rect": [0, 0, 200, 200]},
+      {"name": "front", "kind": "button", "rect": [50, 50, 100, 100]},
+      {"name": "group", "kind": "clip", "rect": [300, 0, 100, 100],
+       "clip": {"children": [{"name": "inner", "kind": "button", "rect": [0, 0, 50, 50]}]}},
+      {"name": "tile", "kind": "button", "rect": [500, 0, 100, 40], "pivot": "center", "rotation": 90}]})");
+    auto& stage = runtime->stage();
+    EXPECT_EQ(stage.hitTarget({60, 60}).name(), "front");
+    root->get("front").visible = false;
+    EXPECT_EQ(stage.hitTarget({60, 60}).name(), "back");
+    root->get("front").visible = true;
+    root->get("front").mouseEnabled = false;
+    EXPECT_EQ(stage.hitTarget({60, 60}).name(), "back") << "a touch passes through";
+
+    EXPECT_EQ(stage.hitTarget({310, 10}).name(), "inner");
+    EXPECT_EQ(stage.hitTarget({370, 70}).name(), "group") << "the clip's own area";
+    root->get<Container>("group").mouseChildren = false;
+    EXPECT_EQ(stage.hitTarget({310, 10}).name(), "group");
+    root->get("group").mouseEnabled = false;
+    EXPECT_EQ(&stage.hitTarget({310, 10}), &stage) << "neither the group nor its children";
+
+    // Turned a quarter about its centre (550, 20): now 40 wide and 100 high.
+    EXPECT_EQ(stage.hitTarget({550, 60}).name(), "tile");
+    EXPECT_EQ(&stage.hitTarget({590, 20}), &stage);
+    EXPECT_EQ(root->get("tile").rotation, 90);
+}
+
+TEST_F(EventsTest, EnterFrameReachesEveryListenerOncePerFrame) {
+    auto root = makeRoot(R"({"frameCount": 1, "instances": []})");
+    int stageTicks = 0, clipTicks = 0;
+    runtime->stage().addEventListener(events::EnterFrame, "check", [&](Event&) { ++stageTicks; });
+    root->addEventListener(events::EnterFrame, "check", [&](Event&) { ++clipTicks; });
+    runtime->advance(1000);  // 24 frames at 24 fps
+    EXPECT_EQ(stageTicks, 24);
+    EXPECT_EQ(clipTicks, 24);
+    runtime->stage().setFrameRate(30);
+    runtime->advance(1000);
+    EXPECT_EQ(stageTicks, 54);
+}
+
+TEST_F(EventsTest, ActivationIsBroadcastAndKeysGoToTheStage) {
+    makeRoot(R"({"frameCount": 1, "instances": []})");
+    std::vector<std::string> seen;
+    runtime->stage().addEventListener(events::Activate, "a", [&](Event&) { seen.push_back("activate"); });
+    runtime->stage().addEventListener(events::Deactivate, "d", [&](Event&) { seen.push_back("deactivate"); });
+    runtime->stage().addEventListener(events::KeyDown, "k", [&](Event& e) {
+        seen.push_back(e.keyCode == keys::Back ? "back" : "other");
+    });
+    runtime->queueInput({Input::Type::Deactivate});
+    runtime->queueInput({Input::Type::Activate});
+    runtime->queueInput({Input::Type::Key, 0, 0, keys::Back});
+    EXPECT_TRUE(seen.empty()) << "queued input waits for the next frame";
+    runtime->advance(50);
+    EXPECT_EQ(seen, (std::vector<std::string>{"deactivate", "activate", "back"}));
+}
+
+}  // namespace
+}  // namespace rt

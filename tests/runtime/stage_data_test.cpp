@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "runtime/stage_data.h"
+
+namespace rt {
+namespace {
+
+StageData shipped() {
+    StageData d;
+    auto err = StageData::load(std::filesystem::path(ESCAPE_SOURCE_DIR) / "assets/stage", d);
+    EXPECT_FALSE(err) << *err;
+    return d;
+}
+
+TEST(StageDataTest, TheShippedTimelineHasEveryFrameAndTheLevelLabels) {
+    const StageData d = shipped();
+    EXPECT_EQ(d.main()->frameCount, 267);
+    EXPECT_EQ(d.frameOfLabel("menuScreen"), 2);
+    EXPECT_EQ(d.frameOfLabel("selectScreen"), 3);
+    EXPECT_EQ(d.frameOfLabel("l6pp"), 214);
+    const int firstFrames[] = {4, 19, 39, 56, 74, 94, 122, 142, 164, 185, 216, 245};
+    for (int n = 1; n <= 12; ++n)
+        EXPECT_EQ(d.frameOfLabel("lefkalv" + std::to_string(n)), firstFrames[n - 1]) << "level " << n;
+    EXPECT_EQ(d.frameOfLabel("lv1fr2"), 5);
+    EXPECT_EQ(d.frameOfLabel("LV2fr20"), 38);
+    EXPECT_EQ(d.frameOfLabel("LV12fr18"), 0);
+    EXPECT_EQ(d.scriptless(), (std::vector<int>{45, 215}));
+    for (int f = 1; f <= 267; ++f) EXPECT_TRUE(d.main()->captions.count(f)) << "frame " << f << " has no caption";
+}
+
+TEST(StageDataTest, TheShellsInstancesStandOnEveryFrame) {
+    const StageData d = shipped();
+    InstanceUses uses;
+    uses.require(1, 267, "optionsBut");
+    for (const char* child : {"mySoundButton", "mySoundFX", "howTo", "boxOfHelp", "backster", "moreEsc", "goTo",
+                              "levInside", "uusGoTo", "klose"})
+        uses.require(1, 267, std::string("valikud.") + child);
+    for (int n = 1; n <= 12; ++n) uses.require(1, 267, "levels.lv" + std::to_string(n));
+    EXPECT_EQ(uses.verify(d), std::vector<std::string>{});
+}
+
+TEST(StageDataTest, TheCheckNamesWhatIsMissingAndWhere) {
+    const StageData d = shipped();
+    InstanceUses uses;
+    uses.require(4, "optionsBut");
+    uses.require(7, "noSuchThing");
+    uses.require(3, "valikud.nope");
+    uses.requireSymbol("ghost");
+    const auto problems = uses.verify(d);
+    ASSERT_EQ(problems.size(), 3u);
+    EXPECT_EQ(problems[0], "'noSuchThing' is used on frame 7 but not authored there");
+    EXPECT_EQ(problems[1], "'valikud.nope' is used on frame 3 but not authored there");
+    EXPECT_EQ(problems[2], "library symbol 'ghost' is used but not authored");
+}
+
+TEST(StageDataTest, BrokenDocumentsAreRefusedWithTheirReason) {
+    struct Case {
+        const char* json;
+        const char* error;
+    } cases[] = {
+        {R"({"instances": [{"kind": "button", "rect": [0,0,1,1]}]})", "needs a name"},
+        {R"({"instances": [{"name": "a", "kind": "robot", "rect": [0,0,1,1]}]})", "unknown kind"},
+        {R"({"instances": [{"name": "a", "rect": [0,0,1]}]})", "rect must be"},
+        {R"({"instances": [{"name": "a", "frames": [5, 2], "rect": [0,0,1,1]}]})", "frames outside"},
+        {R"({"instances": [{"name": "a", "frames": [1, 9], "rect": [0,0,1,1]}]})", "frames outside"},
+        {R"({"instances": [{"name": "a.b", "rect": [0,0,1,1]}]})", "may not hold a dot"},
+        {R"({"instances": [{"name": "a", "frames": [1,3], "rect": [0,0,1,1]},
+                           {"name": "a", "frames": [3,4], "rect": [0,0,1,1]}]})", "stands twice on frame 3"},
+        {R"({"frames": [{"frame": 1, "label": "x"}, {"frame": 2, "label": "x"}]})", "used twice"},
+    };
+    for (const auto& c : cases) {
+        StageData d;
+        d.addDocument(Json{{"frameCount", 5}}, "t");
+        auto err = d.addDocument(*parseJson(c.json).value, "t");
+        ASSERT_TRUE(err) << c.json;
+        EXPECT_NE(err->find(c.error), std::string::npos) << *err;
+    }
+}
+
+}  // namespace
+}  // namespace rt
