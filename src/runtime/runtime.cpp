@@ -16,6 +16,7 @@ Runtime::Runtime(RuntimeOptions options)
     : options_(std::move(options)),
       stage_(std::make_shared<Stage>()),
       stores_(std::make_unique<SaveStores>(options_.dataDir)),
+      device_(deviceFactsFor(options_)),
       previous_(g_current) {
     g_current = this;
 }
@@ -25,6 +26,8 @@ Runtime::~Runtime() {
     // Timers and posted calls may hold objects that unregister themselves from the runtime.
     timers_.clear();
     posted_.clear();
+    pollers_.clear();
+    services_.clear();
     stage_.reset();
     releaseStandIns();
     g_current = previous_;
@@ -57,6 +60,7 @@ void Runtime::runFrame() {
 
     timers_.run(nowUs_);
 
+    for (size_t i = 0; i < pollers_.size(); ++i) pollers_[i]();
     // Results from outside that arrived before this frame; later ones wait for the next.
     for (size_t n = posted_.size(); n > 0 && !posted_.empty(); --n) {
         auto fn = std::move(posted_.front());

@@ -9,9 +9,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
+#include "runtime/device.h"
 #include "runtime/display.h"
+#include "runtime/native_extension.h"
 #include "runtime/save_store.h"
 #include "runtime/stage_data.h"
 #include "runtime/timers.h"
@@ -56,6 +60,19 @@ public:
     InstanceUses& instanceUses() { return uses_; }
     SaveStores& stores() { return *stores_; }
     TimerQueue& timers() { return timers_; }
+    DeviceFacts& device() { return device_; }
+    ExtensionRegistry& extensions() { return extensions_; }
+
+    // One object of each service type per runtime (sound mixer, web client, link opener...),
+    // made on first use and dropped with the runtime.
+    template <class T>
+    T& service() {
+        auto& slot = services_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *std::static_pointer_cast<T>(slot);
+    }
+    // Runs fn in the queue phase of every frame (a service polling for finished work).
+    void addPoller(std::function<void()> fn) { pollers_.push_back(std::move(fn)); }
 
     // Milliseconds since the application started.
     double nowMs() const { return static_cast<double>(nowUs_) / 1000.0; }
@@ -106,6 +123,10 @@ private:
     InstanceUses uses_;
     std::unique_ptr<SaveStores> stores_;
     TimerQueue timers_;
+    DeviceFacts device_;
+    ExtensionRegistry extensions_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::vector<std::function<void()>> pollers_;
     std::deque<std::function<void()>> posted_;
     std::deque<Input> inputs_;
     std::int64_t nowUs_ = 0;

@@ -1,0 +1,33 @@
+#pragma once
+// Facts about the device the app runs on. They come from the command line (an Android phone in
+// English on ARM by default) and are plain texts, as the platform reports them.
+#include <cstdint>
+#include <string>
+
+namespace rt {
+
+struct RuntimeOptions;
+
+struct DeviceFacts {
+    // The runtime's version string; its first three letters name the platform ("AND", "IOS").
+    std::string version = "AND 14,0,0,179";
+    // The manufacturer text ("Android Linux"; on Apple devices it holds "iOS").
+    std::string manufacturer = "Android Linux";
+    // The operating-system text ("Linux 3.4.0-perf"; on Apple devices "iPhone OS 7.0.4 iPhone6,1").
+    std::string os = "Linux 3.4.0-perf";
+    std::string language = "en";
+    std::string cpuArchitecture = "ARM";
+    // The full screen in pixels and its density.
+    int screenWidth = 1280;
+    int screenHeight = 720;
+    double dpi = 320;
+    bool wifi = true;
+    // Memory figures of the runtime, in bytes (the debug overlay shows them).
+    std::uint64_t totalMemory = 48ull << 20;
+    std::uint64_t privateMemory = 64ull << 20;
+};
+
+// The facts for a command line's device options.
+DeviceFacts deviceFactsFor(const RuntimeOptions& options);
+
+}  // namespace rt
