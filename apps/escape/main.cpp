@@ -8,6 +8,7 @@
 
 #include "options.h"
 #include "platform/headless/app_host.h"
+#include "platform/headless/device_setup.h"
 #include "platform/headless/script.h"
 #include "runtime/log.h"
 
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
         scriptText = ss.str();
     }
 
-    headless::registerRuntimeCommands();
+    headless::registerAllCommands();
     std::vector<headless::Command> commands;
     if (!opt.script.empty())
         if (auto err = headless::parseScript(scriptText, commands)) {

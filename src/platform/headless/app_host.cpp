@@ -1,6 +1,6 @@
 #include "platform/headless/app_host.h"
 
-#include "runtime/log.h"
+#include "platform/headless/device_setup.h"
 
 namespace headless {
 
@@ -18,6 +18,7 @@ AppHost::~AppHost() { stop(); }
 
 std::optional<std::string> AppHost::start() {
     runtime_ = std::make_unique<rt::Runtime>(options_);
+    setUpSimulatedDevice(*runtime_);
     if (auto err = rt::StageData::load(options_.assetDir / "stage", runtime_->stageData()))
         return "stage data: " + *err;
     root_ = factory_(*runtime_);
