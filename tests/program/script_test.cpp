@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+#include "platform/headless/app_host.h"
+#include "platform/headless/device_setup.h"
+#include "platform/headless/script.h"
+#include "runtime/log.h"
+
+namespace headless {
+namespace {
+
+// A three-frame game: a hub with a door and a key that lives on frames 1-2, a close-up, and
+// an exit. Tapping the key counts and moves to the close-up; the door moves to the exit.
+const char* kStage = R"({
+  "frameCount": 3,
+  "frames": [{"frame": 1, "label": "hub", "caption": "hub"}, {"frame": 2, "label": "close", "caption": "close-up"},
+             {"frame": 3, "label": "exit", "caption": "exit"}],
+  "instances": [
+    {"name": "key", "kind": "button", "frames": [1, 2], "rect": [10, 10, 50, 50], "caption": "a key"},
+    {"name": "cover", "kind": "button", "frames": 2, "rect": [0, 0, 800, 480], "caption": "a cover over all"},
+    {"name": "door", "kind": "button", "frames": 1, "rect": [100, 100, 100, 200], "caption": "door"},
+    {"name": "panel", "kind": "clip", "frames": [1, 3], "rect": [600, 0, 200, 100],
+     "clip": {"children": [{"name": "knob", "kind": "button", "rect": [0, 0, 20, 20]}]}}
+  ]
+})";
+
+struct Fixture : ::testing::Test {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("script-test-" + std::to_string(::getpid()) + "-" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    int keyTaps = 0;
+    std::unique_ptr<AppHost> host;
+
+    void SetUp() override {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "assets/stage");
+        std::ofstream(dir / "assets/stage/timeline.json") << kStage;
+        registerAllCommands();
+        rt::RuntimeOptions o;
+        o.dataDir = dir / "data";
+        o.assetDir = dir / "assets";
+        host = std::make_unique<AppHost>(o, [this](rt::Runtime& rt) {
+            auto root = makeTimelineRoot(rt);
+            root->addFrameScript(1, [this, r = root.get()] {
+                r->get("key").addEventListener(rt::events::MouseDown, "key", [this, r](rt::Event&) {
+                    ++keyTaps;
+                    r->gotoAndStop("close");
+                });
+                r->get("door").addEventListener(rt::events::MouseDown, "door", [r](rt::Event&) { r->gotoAndStop(3); });
+            });
+            root->get("panel.knob").addEventListener(rt::events::MouseDown, "knob", [r = root.get()](rt::Event&) {
+                r->gotoAndStop(1);
+            });
+            return root;
+        });
+        ASSERT_FALSE(host->start());
+    }
+    void TearDown() override {
+        host.reset();
+        std::filesystem::remove_all(dir);
+    }
+
+    // Runs script lines; the first failure's text, or empty.
+    std::string run(const std::string& script) {
+        std::vector<Command> commands;
+        if (auto err = parseScript(script, commands)) return *err;
+        for (const auto& c : commands)
+            if (auto err = runCommand(*host, c)) return *err;
+        return {};
+    }
+};
+
+TEST_F(Fixture, ASyntheticPlayThroughExercisesSpansListenersAndTaps) {
+    EXPECT_EQ(run(R"(
+        wait 100            # the first frame runs frame 1's script
+        expect frame hub
+        expect visible key
+        expect hidden cover
+        tap key
+        expect frame close
+        expect frame 2
+        expect visible cover
+        tap panel.knob      # a listener on an instance that spans every frame outlives the moves
+        expect frame hub
+        tap door
+        expect frame exit
+        expect hidden key
+        tap panel.knob
+        tap key
+    )"), "");
+    EXPECT_EQ(keyTaps, 2);
+}
+
+TEST_F(Fixture, FailuresNameTheLineAndWhatWasFound) {
+    struct Case {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"wait 100\nexpect frame close", "line 2: expected frame \"close\", found \"hub\" (frame 1)"},
+        {"expect frame 3", "line 1: expected frame 3, found \"hub\" (frame 1)"},
+        {"expect frame nowhere", "line 1: no frame is labelled \"nowhere\""},
+        {"tap ghost", "line 1: no instance \"ghost\" on the stage (frame 1, \"hub\")"},
+        {"wait 100\ntap key\ntap key", "line 3: instance \"key\" cannot be touched: covered by \"cover\""},
+        {"wait 100\ntap door\nexpect visible door", "line 3: expected \"door\" visible: no instance"},
+        {"expect stored s k 1", "line 1: expected store \"s\" to hold k = 1, found no such key"},
+        {"expect slot 1 2", "line 1: expect slot is not available in this build"},
+        {"wait soon", "line 1: wait takes milliseconds, found \"soon\""},
+        {"key home", "line 1: key is back or menu, found \"home\""},
+        {"jump 3", "line 1: unknown command \"jump\""},
+        {"tap", "line 1: tap takes 1 argument, found 0"},
+        {"expect frame 1 2", "line 1: expect frame takes 1 argument, found 2"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_FALSE(host->restart());
+        EXPECT_EQ(run(c.script).substr(0, std::string(c.error).size()), c.error) << c.script;
+    }
+}
+
+TEST_F(Fixture, StoresKeepTheirValuesAcrossARestartAndTextsKeepTheirBlanks) {
+    EXPECT_EQ(run(R"(
+        store s count 3
+        store s name two words here
+        store s on true
+        expect stored s count 3
+        expect stored s name two words here
+        restart
+        expect stored s count 3.0
+        expect stored s on true
+    )"), "");
+    EXPECT_NE(run("expect stored s count 4"), "");
+    EXPECT_NE(run("expect stored s on false"), "");
+}
+
+TEST(ScriptValues, NumbersBooleansAndTexts) {
+    EXPECT_EQ(scriptValue("3"), 3);
+    EXPECT_TRUE(scriptValue("3").is_number_integer());
+    EXPECT_EQ(scriptValue("-2.5"), -2.5);
+    EXPECT_EQ(scriptValue("true"), true);
+    EXPECT_EQ(scriptValue("True"), "True");
+    EXPECT_EQ(scriptValue("3x"), "3x");
+    EXPECT_TRUE(sameValue(rt::Json(2), scriptValue("2.0")));
+    EXPECT_FALSE(sameValue(rt::Json("2"), scriptValue("3")));
+    EXPECT_TRUE(sameValue(rt::Json("2"), scriptValue("2")));
+}
+
+// The program itself: exit codes for bad command lines and scripts.
+int runProgram(const std::string& args, std::string* out = nullptr) {
+    const std::string cmd = std::string(ESCAPE_BINARY) + " " + args + " 2>&1";
+    FILE* p = ::popen(cmd.c_str(), "r");
+    std::string text;
+    char buf[512];
+    while (size_t n = std::fread(buf, 1, sizeof buf, p)) text.append(buf, n);
+    const int status = ::pclose(p);
+    if (out) *out = text;
+    return WEXITSTATUS(status);
+}
+
+TEST(Program, ExitCodesSayWhatWentWrong) {
+    const auto dir = std::filesystem::temp_directory_path() / ("escape-program-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "ok.play") << "wait 100\n";
+    std::ofstream(dir / "fails.play") << "wait 100\nexpect frame 267\n";
+    std::ofstream(dir / "garbled.play") << "wait 100\nfly away\n";
+    std::string out;
+    EXPECT_EQ(runProgram("--headless --script " + (dir / "ok.play").string()), 0);
+    EXPECT_EQ(runProgram("--headless --script " + (dir / "fails.play").string(), &out), 1);
+    EXPECT_NE(out.find("line 2: expected frame 267"), std::string::npos) << out;
+    EXPECT_EQ(runProgram("--headless --script " + (dir / "garbled.play").string(), &out), 2);
+    EXPECT_NE(out.find("line 2: unknown command \"fly\""), std::string::npos) << out;
+    EXPECT_EQ(runProgram("--headless --script " + (dir / "missing.play").string(), &out), 2);
+    EXPECT_NE(out.find("cannot read script"), std::string::npos) << out;
+    EXPECT_EQ(runProgram("--headless --bogus", &out), 2);
+    EXPECT_NE(out.find("unknown option '--bogus'"), std::string::npos) << out;
+    EXPECT_EQ(runProgram("--headless --os windows", &out), 2);
+    EXPECT_EQ(runProgram("--headless --script", &out), 2);
+    EXPECT_EQ(runProgram("--headless < " + (dir / "ok.play").string()), 0) << "commands from standard input";
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace headless
