@@ -71,6 +71,12 @@ public:
         if (!slot) slot = std::make_shared<T>();
         return *std::static_pointer_cast<T>(slot);
     }
+    // The service of that type if it was made, else null: for hooks that must not make it.
+    template <class T>
+    T* findService() {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
     // Runs fn in the queue phase of every frame (a service polling for finished work).
     void addPoller(std::function<void()> fn) { pollers_.push_back(std::move(fn)); }
 

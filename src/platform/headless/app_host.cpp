@@ -1,8 +1,14 @@
 #include "platform/headless/app_host.h"
 
 #include "platform/headless/device_setup.h"
+#include "runtime/web.h"
 
 namespace headless {
+
+namespace {
+// How long a headless frame waits in real time for each web request before letting it run late.
+constexpr std::chrono::seconds kWebWaitPerRequest{10};
+}  // namespace
 
 std::shared_ptr<rt::MovieClip> makeTimelineRoot(rt::Runtime& runtime) {
     auto root = std::make_shared<rt::MovieClip>(runtime.stageData().main());
@@ -19,6 +25,11 @@ AppHost::~AppHost() { stop(); }
 std::optional<std::string> AppHost::start() {
     runtime_ = std::make_unique<rt::Runtime>(options_);
     setUpSimulatedDevice(*runtime_);
+    // The virtual clock does not pass a frame while a reply is on its way, so runs repeat exactly.
+    // A run that never asks the web never makes the client and pays one look-up per frame.
+    runtime_->setBeforeFrameHook([runtime = runtime_.get()] {
+        if (auto* web = runtime->findService<rt::WebClient>()) web->waitForInFlight(kWebWaitPerRequest);
+    });
     if (auto err = rt::StageData::load(options_.assetDir / "stage", runtime_->stageData()))
         return "stage data: " + *err;
     root_ = factory_(*runtime_);

@@ -1,0 +1,408 @@
+#include "runtime/web.h"
+
+#include <arpa/inet.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <stb_image_write.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+#include "runtime/fixture.h"
+#include "runtime/log.h"
+#include "runtime/runtime.h"
+
+namespace rt {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A PNG of RGBA pixels (r, g, b, a per pixel), made the way a server would store it.
+std::string makePng(int width, int height, const std::vector<unsigned char>& rgba) {
+    std::string out;
+    stbi_write_png_to_func(
+        [](void* context, void* data, int size) {
+            static_cast<std::string*>(context)->append(static_cast<char*>(data), size);
+        },
+        &out, width, height, 4, rgba.data(), width * 4);
+    return out;
+}
+
+// The configuration server's stand-in: good replies, failures and redirects.
+class LocalHttpServer {
+public:
+    LocalHttpServer() {
+        server_.Get("/text", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("hello web", "text/plain");
+        });
+        server_.Get("/redirect", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("/text");
+        });
+        server_.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("file:///etc/passwd");
+        });
+        server_.Get("/loop", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("/loop");
+        });
+        server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 404;
+            res.set_content("not here", "text/plain");
+        });
+        server_.Get("/failing", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 500;
+            res.set_content("broken", "text/plain");
+        });
+        server_.Get(R"(/bytes/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(std::string(std::stoul(req.matches[1]), 'x'),
+                            "application/octet-stream");
+        });
+        // Never ends on its own: only a client that stops reading ends it.
+        server_.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("application/octet-stream",
+                                             [](size_t, httplib::DataSink& sink) {
+                                                 const std::string chunk(64 * 1024, 'x');
+                                                 return sink.write(chunk.data(), chunk.size());
+                                             });
+        });
+        server_.Get("/picture.png", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(
+                makePng(2, 2, {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 255, 255, 255, 255, 0}),
+                "image/png");
+        });
+        server_.Get("/huge.png", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(makePng(4097, 1, std::vector<unsigned char>(4097 * 4, 200)),
+                            "image/png");
+        });
+        server_.Get("/garbage.png", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("this is not a picture at all", "image/png");
+        });
+        server_.set_tcp_nodelay(true);
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::yield();
+    }
+    ~LocalHttpServer() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+
+private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+// A listening socket of our own, for replies no proper server gives: the connection closed
+// without a word, or a reply held back until the test lets it go.
+class RawServer {
+public:
+    enum class Mode { CloseAtOnce, HoldReply };
+
+    explicit RawServer(Mode mode) : mode_(mode) {
+        listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        EXPECT_EQ(::bind(listen_, reinterpret_cast<sockaddr*>(&addr), len), 0);
+        EXPECT_EQ(::listen(listen_, 4), 0);
+        ::getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+        EXPECT_EQ(::pipe(wake_), 0);
+        thread_ = std::thread([this] { run(); });
+    }
+    ~RawServer() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        EXPECT_EQ(::write(wake_[1], "x", 1), 1);
+        thread_.join();
+        ::close(listen_);
+        ::close(wake_[0]);
+        ::close(wake_[1]);
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+    void release() {
+        {
+            std::lock_guard lock(mutex_);
+            released_ = true;
+        }
+        changed_.notify_all();
+    }
+    bool requestSeen() {
+        std::lock_guard lock(mutex_);
+        return requestSeen_;
+    }
+
+private:
+    // Whether fd can be read; false once the server is being stopped.
+    bool readable(int fd) {
+        pollfd fds[2] = {{fd, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+        ::poll(fds, 2, -1);
+        return !(fds[1].revents & POLLIN);
+    }
+    void run() {
+        while (readable(listen_)) {
+            const int conn = ::accept(listen_, nullptr, nullptr);
+            if (conn < 0) continue;
+            std::string request;
+            char buf[1024];
+            while (request.find("\r\n\r\n") == std::string::npos && readable(conn)) {
+                const ssize_t n = ::recv(conn, buf, sizeof buf, 0);
+                if (n <= 0) break;
+                request.append(buf, static_cast<size_t>(n));
+            }
+            std::unique_lock lock(mutex_);
+            requestSeen_ = true;
+            if (mode_ == Mode::HoldReply) {
+                changed_.wait(lock, [this] { return released_ || stopping_; });
+                // The client may have gone already; then the reply goes nowhere.
+                const std::string reply =
+                    "HTTP/1.1 200 OK\r\nContent-Length: 4\r\nConnection: close\r\n\r\nlate";
+                if (released_) ::send(conn, reply.data(), reply.size(), MSG_NOSIGNAL);
+            }
+            ::close(conn);
+        }
+    }
+
+    Mode mode_;
+    int listen_ = -1;
+    int port_ = 0;
+    int wake_[2] = {-1, -1};
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool released_ = false;
+    bool stopping_ = false;
+    bool requestSeen_ = false;
+};
+
+// What one request handed back, and how many callbacks it made.
+struct Outcome {
+    int calls = 0;
+    std::optional<std::string> body;
+    std::optional<Image> picture;
+    std::optional<std::string> error;
+};
+
+class WebTest : public testing::RuntimeTest {
+  protected:
+    static void SetUpTestSuite() {
+        ::setenv("no_proxy", "127.0.0.1", 1);
+        server = new LocalHttpServer;
+    }
+    static void TearDownTestSuite() {
+        delete server;
+        server = nullptr;
+    }
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        runtime->setBeforeFrameHook([this] { web().waitForInFlight(bound); });
+    }
+
+    WebClient& web() { return runtime->service<WebClient>(); }
+
+    std::shared_ptr<Outcome> text(const std::string& url) {
+        auto o = std::make_shared<Outcome>();
+        lastId = web().loadText(
+            url,
+            [o](std::string body) {
+                ++o->calls;
+                o->body = std::move(body);
+            },
+            [o](std::string message) {
+                ++o->calls;
+                o->error = std::move(message);
+            });
+        return o;
+    }
+    std::shared_ptr<Outcome> picture(const std::string& url) {
+        auto o = std::make_shared<Outcome>();
+        lastId = web().loadPicture(
+            url,
+            [o](Image image) {
+                ++o->calls;
+                o->picture = std::move(image);
+            },
+            [o](std::string message) {
+                ++o->calls;
+                o->error = std::move(message);
+            });
+        return o;
+    }
+    // Moves transfers on without the headless wait, until done() holds (at most a few seconds).
+    template <class F>
+    void driveUntil(F done) {
+        for (int i = 0; i < 5000 && !done(); ++i) {
+            web().poll();
+            std::this_thread::sleep_for(1ms);
+        }
+        ASSERT_TRUE(done());
+    }
+
+    static LocalHttpServer* server;
+    std::chrono::milliseconds bound = 10s;
+    RequestId lastId = 0;
+};
+
+LocalHttpServer* WebTest::server = nullptr;
+
+TEST_F(WebTest, TextArrivesInTheNextFrameAndIsTraced) {
+    LogCapture log;
+    auto direct = text(server->url("/text"));
+    auto redirected = text(server->url("/redirect"));
+    EXPECT_EQ(direct->calls + redirected->calls, 0) << "never inside the call that starts it";
+
+    runtime->runFrame();
+    EXPECT_EQ(direct->calls, 1);
+    EXPECT_EQ(direct->body, "hello web");
+    EXPECT_EQ(redirected->calls, 1);
+    EXPECT_EQ(redirected->body, "hello web");
+    EXPECT_TRUE(log.contains("[web] GET " + server->url("/text")));
+    EXPECT_TRUE(log.contains("[web] GET " + server->url("/text") + ": 9 bytes"));
+    EXPECT_EQ(web().pending(), 0u);
+
+    runtime->runFrame();
+    EXPECT_EQ(direct->calls, 1) << "exactly one callback";
+}
+
+TEST_F(WebTest, FailuresEndWithOneErrorAndNoBody) {
+    RawServer silent(RawServer::Mode::CloseAtOnce);
+    // A port that is bound but not listening refuses connections for as long as the test runs.
+    const int closedSocket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    ASSERT_EQ(::bind(closedSocket, reinterpret_cast<sockaddr*>(&addr), len), 0);
+    ::getsockname(closedSocket, reinterpret_cast<sockaddr*>(&addr), &len);
+    const std::string refused = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/";
+
+    const struct {
+        std::string url;
+        std::string message;
+    } cases[] = {
+        {refused, "onnect"},
+        {silent.url(), "Empty reply"},
+        {server->url("/missing"), "HTTP status 404"},
+        {server->url("/failing"), "HTTP status 500"},
+        {server->url("/to-file"), "file"},
+        {"file:///etc/passwd", "file"},
+        {"ftp://127.0.0.1/", "ftp"},
+        {server->url("/loop"), "redirects"},
+        {server->url("/endless"), "reply larger than 1048576 bytes"},
+    };
+    for (const auto& c : cases) {
+        auto o = text(c.url);
+        EXPECT_EQ(o->calls, 0) << c.url;
+        runtime->runFrame();
+        EXPECT_EQ(o->calls, 1) << c.url;
+        EXPECT_FALSE(o->body) << c.url;
+        ASSERT_TRUE(o->error) << c.url;
+        EXPECT_NE(o->error->find(c.message), std::string::npos) << c.url << ": " << *o->error;
+    }
+    ::close(closedSocket);
+}
+
+TEST_F(WebTest, BodyLimitAllowsExactlyItsSize) {
+    web().setBodyLimit(100);
+    auto atLimit = text(server->url("/bytes/100"));
+    auto overLimit = text(server->url("/bytes/101"));
+    runtime->runFrame();
+    ASSERT_TRUE(atLimit->body);
+    EXPECT_EQ(atLimit->body->size(), 100u);
+    EXPECT_EQ(overLimit->error, "reply larger than 100 bytes");
+}
+
+TEST_F(WebTest, PictureDecodesToArgb) {
+    auto o = picture(server->url("/picture.png"));
+    runtime->runFrame();
+    ASSERT_EQ(o->calls, 1);
+    ASSERT_TRUE(o->picture) << o->error.value_or("");
+    EXPECT_EQ(o->picture->width, 2);
+    EXPECT_EQ(o->picture->height, 2);
+    EXPECT_EQ(o->picture->pixels,
+              (std::vector<std::uint32_t>{0xFFFF0000, 0x8000FF00, 0xFF0000FF, 0x00FFFFFF}));
+}
+
+TEST_F(WebTest, BadPicturesFail) {
+    auto huge = picture(server->url("/huge.png"));
+    auto garbage = picture(server->url("/garbage.png"));
+    auto missing = picture(server->url("/missing"));
+    runtime->runFrame();
+    EXPECT_EQ(huge->error, "picture too large (4097x1)");
+    ASSERT_TRUE(garbage->error);
+    EXPECT_EQ(garbage->error->rfind("not a picture", 0), 0u) << *garbage->error;
+    EXPECT_EQ(missing->error, "HTTP status 404");
+
+    web().setPictureLimit(1, 2);
+    auto tooWide = picture(server->url("/picture.png"));
+    runtime->runFrame();
+    EXPECT_EQ(tooWide->error, "picture too large (2x2)");
+}
+
+TEST_F(WebTest, CancelledRequestsNeverCallBack) {
+    RawServer held(RawServer::Mode::HoldReply);
+    auto inFlight = text(held.url());
+    const RequestId inFlightId = lastId;
+    driveUntil([&] { return held.requestSeen(); });
+    web().cancel(inFlightId);
+    held.release();
+
+    // Ended but not yet delivered: cancelling still wins.
+    auto ended = text(server->url("/text"));
+    web().waitForInFlight(10s);
+    web().cancel(lastId);
+    web().cancel(lastId);
+
+    runtime->runFrame();
+    runtime->runFrame();
+    EXPECT_EQ(inFlight->calls, 0);
+    EXPECT_EQ(ended->calls, 0);
+    EXPECT_EQ(web().pending(), 0u);
+}
+
+TEST_F(WebTest, RequestStartedByACallbackEndsInALaterFrame) {
+    std::shared_ptr<Outcome> second;
+    web().loadText(
+        server->url("/text"), [&](std::string) { second = text(server->url("/bytes/3")); },
+        [](std::string message) { FAIL() << message; });
+    runtime->runFrame();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->calls, 0);
+    runtime->runFrame();
+    EXPECT_EQ(second->body, "xxx");
+}
+
+TEST_F(WebTest, ReplyOutlastingTheWaitArrivesLater) {
+    RawServer held(RawServer::Mode::HoldReply);
+    bound = 20ms;
+    auto o = text(held.url());
+    runtime->runFrame();
+    EXPECT_EQ(o->calls, 0);
+    held.release();
+    driveUntil([&] { return o->calls > 0; });
+    EXPECT_EQ(o->body, "late");
+}
+
+TEST_F(WebTest, RequestsAreDroppedWithTheRuntime) {
+    RawServer held(RawServer::Mode::HoldReply);
+    auto o = text(held.url());
+    driveUntil([&] { return held.requestSeen(); });
+    runtime.reset();
+    held.release();
+    EXPECT_EQ(o->calls, 0);
+}
+
+}  // namespace
+}  // namespace rt
