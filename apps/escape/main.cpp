@@ -90,6 +90,11 @@ int main(int argc, char** argv) {
     ro.lang = opt.lang;
     ro.os = opt.os;
     ro.arch = opt.arch;
+    ro.osVersion = opt.osVersion;
+    ro.model = opt.model;
+    ro.manufacturer = opt.manufacturer;
+    ro.screenWidth = opt.screenWidth;
+    ro.screenHeight = opt.screenHeight;
     ro.settings = opt.settings;
     if (ro.dataDir.empty()) {
         std::cerr << "escape: no data folder\n";

@@ -1,10 +1,17 @@
 #include "options.h"
 
+#include "runtime/device.h"
+
 namespace escape {
 
 const char* const kUsage =
     "usage: escape [--headless] [--script FILE] [--data-dir DIR] [--lang CODE]\n"
-    "              [--os android|ios] [--arch ARM|x86] [--settings FILE] [--assets DIR] [--trace]\n";
+    "              [--os android|ios] [--arch ARM|x86] [--settings FILE] [--assets DIR] [--trace]\n"
+    "              [--os-version TEXT] [--model TEXT] [--manufacturer TEXT] [--screen WxH]\n"
+    "  --os-version    the version in the OS text (iOS \"7.0.4\", Android kernel \"3.4.0-perf\")\n"
+    "  --model         the Apple model identifier, with --os ios (\"iPhone6,1\", \"iPad2,5\")\n"
+    "  --manufacturer  the manufacturer text in place of the platform's own\n"
+    "  --screen        the full screen in pixels, landscape (\"1024x768\")\n";
 
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& o) {
     for (size_t i = 0; i < args.size(); ++i) {
@@ -34,12 +41,25 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
                 if (v != "ARM" && v != "x86") err = "--arch is ARM or x86, not '" + v + "'";
                 o.arch = v;
             }
+        } else if (a == "--os-version") { if (!(err = value(v))) o.osVersion = v; }
+        else if (a == "--model") { if (!(err = value(v))) o.model = v; }
+        else if (a == "--manufacturer") { if (!(err = value(v))) o.manufacturer = v; }
+        else if (a == "--screen") {
+            if (!(err = value(v))) {
+                if (auto size = rt::parseScreenSize(v)) {
+                    o.screenWidth = size->width;
+                    o.screenHeight = size->height;
+                } else {
+                    err = "--screen is WIDTHxHEIGHT in pixels (such as 1024x768), not '" + v + "'";
+                }
+            }
         } else {
             err = "unknown option '" + a + "'";
         }
         if (err) return err;
     }
     if (!o.script.empty() && !o.headless) return "--script needs --headless";
+    if (!o.model.empty() && o.os != "ios") return "--model needs --os ios";
     return std::nullopt;
 }
 

@@ -15,6 +15,11 @@ struct Options {
     std::string lang = "en";
     std::string os = "android";
     std::string arch = "ARM";
+    std::string osVersion;
+    std::string model;
+    std::string manufacturer;
+    int screenWidth = 0;  // 0: the platform's usual
+    int screenHeight = 0;
     std::filesystem::path settings;
     bool trace = false;
     bool help = false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "runtime/app_lifecycle.h"
 #include "runtime/log.h"
 
 namespace rt {
@@ -136,7 +137,9 @@ void Runtime::deliverInput(const Input& in) {
         }
         case Input::Type::Activate:
         case Input::Type::Deactivate: {
-            const auto type = in.type == Input::Type::Activate ? events::Activate : events::Deactivate;
+            const bool active = in.type == Input::Type::Activate;
+            const auto type = active ? events::Activate : events::Deactivate;
+            service<AppLifecycle>().setActive(active);
             traceEffect("app", std::string(type));
             // Sent to every object that listens, as the platform broadcasts it.
             std::vector<std::shared_ptr<DisplayObject>> listening;

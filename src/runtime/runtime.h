@@ -39,6 +39,11 @@ struct RuntimeOptions {
     std::string os = "android";  // android | ios
     std::string lang = "en";     // UI-language code
     std::string arch = "ARM";    // processor architecture
+    std::string osVersion;       // empty: iOS "7.0.4", Android kernel "3.4.0-perf"
+    std::string model;           // Apple model identifier such as "iPad2,5"; empty: "iPhone6,1"
+    std::string manufacturer;    // in place of the platform's own text; empty: the platform's
+    int screenWidth = 0;         // full screen in pixels; 0: the platform's usual
+    int screenHeight = 0;
     std::filesystem::path settings;  // settings file in place of the shipped one
 };
 
