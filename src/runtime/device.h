@@ -13,7 +13,7 @@ struct RuntimeOptions;
 struct DeviceFacts {
     // The runtime's version string; its first three letters name the platform ("AND", "IOS").
     std::string version = "AND 14,0,0,179";
-    // The manufacturer text ("Android Linux"; on Apple devices "Apple iOS").
+    // The manufacturer text ("Android Linux"; on Apple devices "iOS").
     std::string manufacturer = "Android Linux";
     // The operating-system text ("Linux 3.4.0-perf"; on Apple devices "iPhone OS", the dotted
     // version and the model identifier: "iPhone OS 7.0.4 iPhone6,1", iPads alike).

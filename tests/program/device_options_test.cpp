@@ -41,7 +41,7 @@ TEST(DeviceOptions, AWellFormedDeviceRuns) {
     std::ofstream(script) << "wait 100\n";
     const Outcome r = escape("--headless --script " + script.string() +
                              " --os ios --os-version 6.1.3 --model iPad2,5 --screen 1024x768 "
-                             "--manufacturer 'Apple iOS'");
+                             "--manufacturer iOS");
     EXPECT_EQ(r.status, 0) << r.output;
     std::filesystem::remove(script);
 }
