@@ -114,6 +114,16 @@ void Runtime::dispatchPointer(std::string_view type, Point p) {
 }
 
 void Runtime::deliverInput(const Input& in) {
+    // Only a request made while this input is handled draws early.
+    redrawRequested_ = false;
+    dispatchInput(in);
+    if (!redrawRequested_) return;
+    redrawRequested_ = false;
+    ++immediateRedraws_;
+    if (draw_) draw_();
+}
+
+void Runtime::dispatchInput(const Input& in) {
     const Point p{in.x, in.y};
     switch (in.type) {
         case Input::Type::Press: dispatchPointer(events::MouseDown, p); break;

@@ -110,6 +110,12 @@ public:
 
     // Called after each frame (the window draws here).
     void setDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
+    // Asks for the screen to be drawn as soon as the input being delivered has been handled,
+    // not at the end of the frame, so that what a drag draws shows at once. Asked elsewhere,
+    // the frame's own drawing serves.
+    void requestRedraw() { redrawRequested_ = true; }
+    // How many times the screen was drawn early on such a request.
+    std::uint64_t immediateRedraws() const { return immediateRedraws_; }
     // Called before each frame's timers; a headless run waits here for web replies.
     void setBeforeFrameHook(std::function<void()> hook) { beforeFrame_ = std::move(hook); }
 
@@ -126,6 +132,7 @@ public:
 
 private:
     void deliverInput(const Input& in);
+    void dispatchInput(const Input& in);
     void dispatchPointer(std::string_view type, Point p);
 
     RuntimeOptions options_;
@@ -149,6 +156,8 @@ private:
     std::function<void()> draw_;
     std::function<void()> beforeFrame_;
     std::weak_ptr<DisplayObject> pressed_;
+    bool redrawRequested_ = false;
+    std::uint64_t immediateRedraws_ = 0;
     bool exitRequested_ = false;
     int exitCode_ = 0;
     bool shutDown_ = false;

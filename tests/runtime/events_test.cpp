@@ -122,5 +122,29 @@ TEST_F(EventsTest, ActivationIsBroadcastAndKeysGoToTheStage) {
     EXPECT_EQ(seen, (std::vector<std::string>{"deactivate", "activate", "back"}));
 }
 
+TEST_F(EventsTest, RedrawRequestedByAnInputHandlerDrawsOnceRightAfterIt) {
+    makeRoot(R"({"frameCount": 1, "instances": []})");
+    std::vector<std::string> seen;
+    runtime->setDrawHook([&] { seen.push_back("draw"); });
+    for (const char* name : {"first", "second"})
+        runtime->stage().addEventListener(events::MouseMove, name, [&, name](Event&) {
+            seen.push_back(name);
+            runtime->requestRedraw();
+        });
+    runtime->stage().addEventListener(events::MouseDown, "press", [&](Event&) { seen.push_back("press"); });
+    // A request made outside input handling waits for the frame's own drawing.
+    runtime->setTimeout(0, [&] { runtime->requestRedraw(); });
+    runtime->queueInput({Input::Type::Press, 5, 5});
+    runtime->queueInput({Input::Type::Move, 6, 6});
+    runtime->advance(50);
+    EXPECT_EQ(seen, (std::vector<std::string>{"press", "first", "second", "draw", "draw"}));
+    EXPECT_EQ(runtime->immediateRedraws(), 1u);
+
+    seen.clear();
+    runtime->deliverNow({Input::Type::Move, 7, 7});
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "second", "draw"}));
+    EXPECT_EQ(runtime->immediateRedraws(), 2u);
+}
+
 }  // namespace
 }  // namespace rt
