@@ -1,12 +1,17 @@
 #include "platform/headless/device_setup.h"
 
 #include "platform/headless/script.h"
+#include "platform/headless/sim/ad_commands.h"
+#include "platform/headless/sim/simulated_ads.h"
 #include "runtime/runtime.h"
 
 namespace headless {
 
-void setUpSimulatedDevice(rt::Runtime& /*runtime*/) {}
+void setUpSimulatedDevice(rt::Runtime& runtime) { sim::SimulatedAds::install(runtime); }
 
-void registerAllCommands() { registerRuntimeCommands(); }
+void registerAllCommands() {
+    registerRuntimeCommands();
+    sim::registerAdCommands();
+}
 
 }  // namespace headless
