@@ -71,6 +71,7 @@ rt::Json BannerNetwork::answer(const std::string& f, const std::vector<rt::Json>
         if (!argsAre(f, args, "s")) return nullptr;
         if (interstitialUnit_) violation(f + " sent a second time");
         interstitialUnit_ = args[0].get<std::string>();
+        sendStatus("LOGGING", "interstitial ad unit \"" + *interstitialUnit_ + "\"");
     } else if (f == p_.isInterstitialReady) {
         if (!argsAre(f, args, "") || !interstitialInited(f)) return false;
         return state(AdKind::Interstitial) == AdState::Loaded;
