@@ -1,0 +1,13 @@
+#pragma once
+// The device tests the wrappers make, read from the runtime's device facts in one place.
+#include <string>
+
+namespace ane::device {
+
+// The manufacturer text names a platform the networks' libraries exist for.
+bool manufacturerIsMobile();
+bool manufacturerIsIos();
+// The operating-system text ("iPhone OS 7.0.4 iPhone6,1" on Apple devices).
+std::string osText();
+
+}  // namespace ane::device

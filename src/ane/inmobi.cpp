@@ -1,0 +1,30 @@
+#include "ane/inmobi.h"
+
+#include "ane/instance_slot.h"
+#include "ane/trace.h"
+
+namespace ane {
+
+Inmobi::Inmobi() : BannerWrapper(EXTENSION_ID, InmobiFunNames, "[Inmobi native]", "[Inmobi ANE]") {}
+
+std::shared_ptr<Inmobi> Inmobi::getInstance() {
+    auto& slot = instanceSlot<Inmobi>();
+    if (!slot) slot.reset(new Inmobi());
+    return slot;
+}
+
+void Inmobi::traceStatus(const rt::Event& status) const {
+    if (status.code != onLogging) traceTabbed(tracePrefix(), {"onAdHandler", status.code, status.level});
+}
+
+void Inmobi::dispatchWrapperEvent(std::string_view type, std::any data) {
+    InmobiEvent e(type, std::move(data));
+    dispatchEvent(e);
+}
+
+void Inmobi::forgetInstance() {
+    auto& slot = instanceSlot<Inmobi>();
+    if (slot.get() == this) slot.reset();
+}
+
+}  // namespace ane
