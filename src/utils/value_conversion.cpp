@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "utils/number_text.h"
 
@@ -60,16 +61,8 @@ long long decimalMagnitude(std::string_view t) {
     return position + exponent;
 }
 
-}  // namespace
-
-std::int32_t toInt32(double value) {
-    if (!std::isfinite(value)) return 0;
-    constexpr double kTwo32 = 4294967296.0;
-    double m = std::fmod(std::trunc(value), kTwo32);
-    if (m < 0) m += kTwo32;
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(m));
-}
-
+// A decimal number with optional sign, fraction and exponent, blanks around it allowed; an empty
+// text is 0; anything else is no number.
 std::optional<double> parseDecimal(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
@@ -83,6 +76,16 @@ std::optional<double> parseDecimal(std::string_view text) {
     if (res.ec == std::errc::result_out_of_range)
         value = decimalMagnitude(text) > 0 ? HUGE_VAL : 0.0;
     return negative ? -value : value;
+}
+
+}  // namespace
+
+std::int32_t toInt32(double value) {
+    if (!std::isfinite(value)) return 0;
+    constexpr double kTwo32 = 4294967296.0;
+    double m = std::fmod(std::trunc(value), kTwo32);
+    if (m < 0) m += kTwo32;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(m));
 }
 
 std::optional<std::string> toText(const rt::Json& value) {

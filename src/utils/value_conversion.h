@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "runtime/json.h"
 
@@ -21,8 +20,5 @@ std::optional<std::int32_t> toInteger(const rt::Json& value);
 
 // Cut toward zero, then wrapped to a signed 32-bit value; infinities give 0.
 std::int32_t toInt32(double value);
-// A decimal number with optional sign, fraction and exponent, blanks around it allowed; an empty
-// text is 0; anything else is no number.
-std::optional<double> parseDecimal(std::string_view text);
 
 }  // namespace fw
