@@ -1,0 +1,24 @@
+#include "runtime/log.h"
+
+#include <gtest/gtest.h>
+
+#include "utils/log.h"
+
+namespace fw {
+namespace {
+
+TEST(LogTest, LinesArePrefixTabAndEachValueFollowedByOneBlank) {
+    rt::LogCapture log;
+    Log::traced();
+    Log::error();
+    Log::traced("setProperty", std::string("store"), 5, true, 2.5, -7LL, nullptr);
+    Log::error("updateAdManifest", rt::Json("text"), rt::Json::parse(R"({"a":[1,2.5]})"), 1e21);
+    ASSERT_EQ(log.lines().size(), 4u);
+    EXPECT_EQ(log.lines()[0], "Traced Log:\t");
+    EXPECT_EQ(log.lines()[1], "Error Log:\t");
+    EXPECT_EQ(log.lines()[2], "Traced Log:\tsetProperty store 5 true 2.5 -7 null ");
+    EXPECT_EQ(log.lines()[3], "Error Log:\tupdateAdManifest text {\"a\":[1,2.5]} 1e+21 ");
+}
+
+}  // namespace
+}  // namespace fw
