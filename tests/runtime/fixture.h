@@ -1,6 +1,7 @@
 #pragma once
 // A runtime on a virtual clock with a synthetic timeline, for tests of the runtime itself.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -14,19 +15,12 @@ namespace rt::testing {
 struct TempFolder {
     std::filesystem::path path;
     TempFolder() {
-        path = std::filesystem::temp_directory_path() /
-               ("rt-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "-" + std::to_string(counter()++));
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
+        std::string tmpl = (std::filesystem::temp_directory_path() / "rt-test-XXXXXX").string();
+        if (::mkdtemp(tmpl.data())) path = tmpl;
     }
     ~TempFolder() {
         std::error_code ec;
         std::filesystem::remove_all(path, ec);
-    }
-    static int& counter() {
-        static int c = 0;
-        return c;
     }
 };
 
