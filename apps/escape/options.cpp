@@ -4,9 +4,11 @@ namespace escape {
 
 const char* const kUsage =
     "usage: escape [--headless] [--script FILE] [--data-dir DIR] [--lang CODE]\n"
-    "              [--os android|ios] [--arch ARM|x86] [--settings FILE] [--assets DIR] [--trace]\n";
+    "              [--os android|ios] [--arch ARM|x86] [--settings FILE] [--assets DIR] [--trace]\n"
+    "              [--screenshot FILE [--after MS]]\n";
 
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& o) {
+    bool afterGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) -> std::optional<std::string> {
@@ -24,6 +26,7 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
         else if (a == "--assets") { if (!(err = value(v))) o.assetDir = v; }
         else if (a == "--settings") { if (!(err = value(v))) o.settings = v; }
         else if (a == "--lang") { if (!(err = value(v))) o.lang = v; }
+        else if (a == "--screenshot") { if (!(err = value(v))) o.screenshot = v; }
         else if (a == "--os") {
             if (!(err = value(v))) {
                 if (v != "android" && v != "ios") err = "--os is android or ios, not '" + v + "'";
@@ -34,12 +37,22 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
                 if (v != "ARM" && v != "x86") err = "--arch is ARM or x86, not '" + v + "'";
                 o.arch = v;
             }
+        } else if (a == "--after") {
+            if (!(err = value(v))) {
+                afterGiven = true;
+                if (v.size() > 9 || v.find_first_not_of("0123456789") != std::string::npos)
+                    err = "--after takes milliseconds, not '" + v + "'";
+                else
+                    o.afterMs = std::stod(v);
+            }
         } else {
             err = "unknown option '" + a + "'";
         }
         if (err) return err;
     }
     if (!o.script.empty() && !o.headless) return "--script needs --headless";
+    if (!o.screenshot.empty() && o.headless) return "--screenshot needs the window, not --headless";
+    if (afterGiven && o.screenshot.empty()) return "--after needs --screenshot";
     return std::nullopt;
 }
 

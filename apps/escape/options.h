@@ -16,6 +16,9 @@ struct Options {
     std::string os = "android";
     std::string arch = "ARM";
     std::filesystem::path settings;
+    // The window writes a PNG of the stage after this many milliseconds of the app's clock and exits.
+    std::filesystem::path screenshot;
+    double afterMs = 0;
     bool trace = false;
     bool help = false;
 };
