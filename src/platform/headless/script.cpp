@@ -303,7 +303,7 @@ std::string dumpState(AppHost& host) {
     if (!root.frameCaption().empty()) out << " - " << root.frameCaption();
     out << "\nvisible:";
     for (const auto& o : host.runtime().stage().allObjects()) {
-        if (o->name().empty() || o.get() == &root || !o->visibleOnStage()) continue;
+        if (o->name().empty() || o.get() == &root || o->kind() == rt::Kind::Stage || !o->visibleOnStage()) continue;
         out << "\n  " << o->path();
         if (auto* mc = dynamic_cast<rt::MovieClip*>(o.get()); mc && mc->totalFrames() > 1)
             out << " [frame " << mc->currentFrame() << "/" << mc->totalFrames() << "]";
