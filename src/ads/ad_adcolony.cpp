@@ -17,7 +17,9 @@ struct VideoEvents {
     rt::EventDispatcher source;
 };
 
-rt::ListenerKey statusKey(const AdAdcolony* adapter) { return {"adcolonyStatus", adapter}; }
+rt::ListenerKey statusKey(const AdAdcolony* adapter) {
+    return {"adcolonyStatus", adapter};
+}
 
 std::vector<std::string> splitAtBar(const std::string& code) {
     std::vector<std::string> parts;
@@ -30,7 +32,9 @@ std::vector<std::string> splitAtBar(const std::string& code) {
 
 }  // namespace
 
-rt::EventDispatcher& AdAdcolony::eventDispatcher() { return rt::Runtime::current().service<VideoEvents>().source; }
+rt::EventDispatcher& AdAdcolony::eventDispatcher() {
+    return rt::Runtime::current().service<VideoEvents>().source;
+}
 
 AdAdcolony::AdAdcolony(std::shared_ptr<fw::AdManifest> manifest) : NetworkAdapter("adcolony", std::move(manifest)) {
     extension();
@@ -49,7 +53,8 @@ void AdAdcolony::announce(std::string_view type) {
 
 void AdAdcolony::updateManifest() {
     NetworkAdapter::updateManifest();
-    if (_manifest && _manifest->is_show_adcolony_video_only_in_wifi && !ane::NetworkInfo::getInstance()->isWifiConnected()) {
+    if (_manifest && _manifest->is_show_adcolony_video_only_in_wifi &&
+        !ane::NetworkInfo::getInstance()->isWifiConnected()) {
         ad_enable_interstitial = false;
         ad_show_interstitial_at_game_start = false;
         ad_cache_interstitial = false;
@@ -74,11 +79,17 @@ void AdAdcolony::_init() {
     NetworkAdapter::_init();
 }
 
-bool AdAdcolony::networkInterstitialReady() { return extension().isVideoAvailable(zone_id_); }
+bool AdAdcolony::networkInterstitialReady() {
+    return extension().isVideoAvailable(zone_id_);
+}
 
-void AdAdcolony::networkShowInterstitial() { extension().showVideo(zone_id_); }
+void AdAdcolony::networkShowInterstitial() {
+    extension().showVideo(zone_id_);
+}
 
-void AdAdcolony::showFirstArrival() { networkShowInterstitial(); }
+void AdAdcolony::showFirstArrival() {
+    networkShowInterstitial();
+}
 
 void AdAdcolony::showInterstitial_wrap_native() {
     log("plat.showInterstitial()");

@@ -15,16 +15,24 @@ void AdBaidu::updateManifest() {
     network_->setKeys(ad_id1, ad_id2);
 }
 
-bool AdBaidu::networkInterstitialReady() { return network_->isInterstitialReady(); }
-void AdBaidu::networkCacheInterstitial() { network_->cacheInterstitial(); }
-void AdBaidu::networkShowInterstitial() { network_->showInterstitial(); }
+bool AdBaidu::networkInterstitialReady() {
+    return network_->isInterstitialReady();
+}
+void AdBaidu::networkCacheInterstitial() {
+    network_->cacheInterstitial();
+}
+void AdBaidu::networkShowInterstitial() {
+    network_->showInterstitial();
+}
 
 std::vector<AdSize> AdBaidu::bannerSizes() const {
     using ane::Admob;
     return {Admob::BANNER, Admob::IAB_BANNER, Admob::IAB_LEADERBOARD, Admob::IAB_LEADERBOARD, Admob::IAB_MRECT};
 }
 
-std::vector<AdSize>& AdBaidu::banners() { return sharedBannerTable<AdBaidu>(); }
+std::vector<AdSize>& AdBaidu::banners() {
+    return sharedBannerTable<AdBaidu>();
+}
 
 void AdBaidu::networkShowBanner(const AdSize& size) {
     network_->showBanner(ane::BaiduSize(size.width, size.height), ane::BaiduAd::BOTTOM_CENTER);
@@ -34,6 +42,8 @@ void AdBaidu::networkShowBannerAbsolute(const AdSize& size, double x, double y) 
     network_->showBannerAbsolute(ane::BaiduSize(size.width, size.height), x, y);
 }
 
-void AdBaidu::networkHideBanner() { network_->hideBanner(); }
+void AdBaidu::networkHideBanner() {
+    network_->hideBanner();
+}
 
 }  // namespace ads

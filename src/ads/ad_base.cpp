@@ -5,12 +5,14 @@
 #include "ads/ad_platform_event.h"
 #include "model/ad_manifest.h"
 #include "model/lib_consts.h"
-#include "runtime/runtime.h"
 #include "utils/device_util.h"
+#include "utils/mobile.h"
 
 namespace ads {
 namespace {
-rt::ListenerKey callbackKey(const AdBase* adapter) { return {"adBaseCallback", adapter}; }
+rt::ListenerKey callbackKey(const AdBase* adapter) {
+    return {"adBaseCallback", adapter};
+}
 }  // namespace
 
 AdBase::AdBase(std::string_view name, std::shared_ptr<fw::AdManifest> manifest)
@@ -23,15 +25,20 @@ void AdBase::set_interstitial_request_times(int value) {
     if (!isInterstitialEnable()) AdIosUtil::getInstance().disposeInterstitialAdPlatform(*this);
 }
 
-bool AdBase::isIpad() const { return fw::DeviceUtil::isIpad(); }
-
-bool AdBase::isAndroid() const {
-    return rt::Runtime::current().device().manufacturer.find("Android") != std::string::npos;
+bool AdBase::isIpad() const {
+    return fw::DeviceUtil::isIpad();
 }
 
-bool AdBase::isIOS() const { return rt::Runtime::current().device().manufacturer.find("iOS") != std::string::npos; }
+bool AdBase::isAndroid() const {
+    return fw::Mobile::isAndroid();
+}
+bool AdBase::isIOS() const {
+    return fw::Mobile::isIOS();
+}
 
-bool AdBase::supportDevice() const { return isAndroid() || isIOS(); }
+bool AdBase::supportDevice() const {
+    return isAndroid() || isIOS();
+}
 
 void AdBase::init() {
     if (_initedOk || !supportDevice()) return;
@@ -66,7 +73,9 @@ void AdBase::dispose() {
     log("dispose");
 }
 
-bool AdBase::isBannerEnable() const { return ad_enable_banner && ad_banner_ration > 0; }
+bool AdBase::isBannerEnable() const {
+    return ad_enable_banner && ad_banner_ration > 0;
+}
 
 void AdBase::reportLimitReached() {
     log("全屏广告展示次数超过", ad_interstitial_times, "次最大展示次数,将不再显示");
@@ -123,7 +132,9 @@ void AdBase::showInterstitial() {
     log("showInterstitial");
 }
 
-void AdBase::showInterstitial_wrap_native() { log("showInterstitial_wrap_native"); }
+void AdBase::showInterstitial_wrap_native() {
+    log("showInterstitial_wrap_native");
+}
 
 void AdBase::cacheInterstitial() {
     if (!isInterstitialEnable()) return;
@@ -131,7 +142,9 @@ void AdBase::cacheInterstitial() {
     log("cacheInterstitial");
 }
 
-bool AdBase::isInterstitialReady() { return _hasCachedInterstitial; }
+bool AdBase::isInterstitialReady() {
+    return _hasCachedInterstitial;
+}
 
 void AdBase::hideInterstitial() {
     if (!isInterstitialEnable()) return;
@@ -139,7 +152,9 @@ void AdBase::hideInterstitial() {
     log("hideInterstitial");
 }
 
-void AdBase::loadInterstitialFailed() { log("_loadInterstitialFailed"); }
+void AdBase::loadInterstitialFailed() {
+    log("_loadInterstitialFailed");
+}
 
 void AdBase::_init() {
     auto source = adInstance.lock();
@@ -157,42 +172,70 @@ void AdBase::_dispose() {
 void AdBase::onAdEvent(rt::Event& event) {
     const std::string* text = std::any_cast<std::string>(&event.data);
     log("onAdEvent", _tag, text ? *text : std::string());
-    const std::string& t = event.type();
-    if (t == AdEvent::onBannerFailedReceive) onBannerFailedReceive();
-    else if (t == AdEvent::onBannerPresent) onBannerPresent();
-    else if (t == AdEvent::onBannerReceive) onBannerReceive();
-    else if (t == AdEvent::onBannerDismiss) onBannerDismiss();
-    else if (t == AdEvent::onInterstitialDismiss) onInterstitialDismiss();
-    else if (t == AdEvent::onInterstitialFailedReceive) onInterstitialFailedReceive();
-    else if (t == AdEvent::onInterstitialPresent) onInterstitialPresent();
-    else if (t == AdEvent::onInterstitialReceive) onInterstitialReceive();
-    else if (t == AdEvent::onMoreAppDismiss) onMoreAppDismiss();
-    else if (t == AdEvent::onMoreAppFailedReceive) onMoreAppFailedReceive();
-    else if (t == AdEvent::onMoreAppPresent) onMoreAppPresent();
-    else if (t == AdEvent::onMoreAppReceive) onMoreAppReceive();
+    // The three LeaveApplication callbacks run nothing beyond the line above.
+    using Run = void (*)(AdBase&);
+    static const std::pair<std::string_view, Run> callbacks[] = {
+        {AdEvent::onBannerFailedReceive, [](AdBase& a) { a.onBannerFailedReceive(); }},
+        {AdEvent::onBannerPresent, [](AdBase& a) { a.onBannerPresent(); }},
+        {AdEvent::onBannerReceive, [](AdBase& a) { a.onBannerReceive(); }},
+        {AdEvent::onBannerDismiss, [](AdBase& a) { a.onBannerDismiss(); }},
+        {AdEvent::onInterstitialDismiss, [](AdBase& a) { a.onInterstitialDismiss(); }},
+        {AdEvent::onInterstitialFailedReceive, [](AdBase& a) { a.onInterstitialFailedReceive(); }},
+        {AdEvent::onInterstitialPresent, [](AdBase& a) { a.onInterstitialPresent(); }},
+        {AdEvent::onInterstitialReceive, [](AdBase& a) { a.onInterstitialReceive(); }},
+        {AdEvent::onMoreAppDismiss, [](AdBase& a) { a.onMoreAppDismiss(); }},
+        {AdEvent::onMoreAppFailedReceive, [](AdBase& a) { a.onMoreAppFailedReceive(); }},
+        {AdEvent::onMoreAppPresent, [](AdBase& a) { a.onMoreAppPresent(); }},
+        {AdEvent::onMoreAppReceive, [](AdBase& a) { a.onMoreAppReceive(); }},
+    };
+    for (const auto& [type, run] : callbacks) {
+        if (event.type() != type) continue;
+        run(*this);
+        return;
+    }
 }
 
-void AdBase::onBannerFailedReceive() { log("onBannerFailedReceive"); }
-void AdBase::onBannerPresent() { log("onBannerPresent"); }
-void AdBase::onBannerDismiss() { log("onBannerDismiss"); }
-void AdBase::onBannerReceive() { log("onBannerReceive"); }
+void AdBase::onBannerFailedReceive() {
+    log("onBannerFailedReceive");
+}
+void AdBase::onBannerPresent() {
+    log("onBannerPresent");
+}
+void AdBase::onBannerDismiss() {
+    log("onBannerDismiss");
+}
+void AdBase::onBannerReceive() {
+    log("onBannerReceive");
+}
 
 void AdBase::onInterstitialDismiss(const std::string* value) {
     log("onInterstitialDismiss", value ? *value : std::string());
     if (ad_cache_interstitial) cacheInterstitial();
 }
 
-void AdBase::onInterstitialFailedReceive() { log("onInterstitialFailedReceive"); }
+void AdBase::onInterstitialFailedReceive() {
+    log("onInterstitialFailedReceive");
+}
 
 void AdBase::onInterstitialPresent() {
     ++interstitial_present_times;
     log("onInterstitialPresent");
 }
 
-void AdBase::onInterstitialReceive() { log("onInterstitialReceive"); }
-void AdBase::onMoreAppDismiss() { log("onMoreAppDismiss"); }
-void AdBase::onMoreAppFailedReceive() { log("onMoreAppFailedReceive"); }
-void AdBase::onMoreAppPresent() { log("onMoreAppPresent"); }
-void AdBase::onMoreAppReceive() { log("onMoreAppReceive"); }
+void AdBase::onInterstitialReceive() {
+    log("onInterstitialReceive");
+}
+void AdBase::onMoreAppDismiss() {
+    log("onMoreAppDismiss");
+}
+void AdBase::onMoreAppFailedReceive() {
+    log("onMoreAppFailedReceive");
+}
+void AdBase::onMoreAppPresent() {
+    log("onMoreAppPresent");
+}
+void AdBase::onMoreAppReceive() {
+    log("onMoreAppReceive");
+}
 
 }  // namespace ads

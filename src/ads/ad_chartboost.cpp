@@ -33,9 +33,15 @@ void AdChartboost::_init() {
     NetworkAdapter::_init();
 }
 
-bool AdChartboost::networkInterstitialReady() { return network_->isInterstitialReady(); }
-void AdChartboost::networkCacheInterstitial() { network_->cacheInterstitial(); }
-void AdChartboost::networkShowInterstitial() { network_->showInterstitial(); }
+bool AdChartboost::networkInterstitialReady() {
+    return network_->isInterstitialReady();
+}
+void AdChartboost::networkCacheInterstitial() {
+    network_->cacheInterstitial();
+}
+void AdChartboost::networkShowInterstitial() {
+    network_->showInterstitial();
+}
 
 void AdChartboost::cacheMoreApps() {
     network_->cacheMoreApp();

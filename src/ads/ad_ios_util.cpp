@@ -16,9 +16,13 @@ struct MainSwitches {
 
 AdIosUtil::AdIosUtil() : AdManager("Ios AdManager") {}
 
-AdIosUtil& AdIosUtil::getInstance() { return rt::Runtime::current().service<AdIosUtil>(); }
+AdIosUtil& AdIosUtil::getInstance() {
+    return rt::Runtime::current().service<AdIosUtil>();
+}
 
-bool& AdIosUtil::is_can_show_banner() { return rt::Runtime::current().service<MainSwitches>().canShowBanner; }
+bool& AdIosUtil::is_can_show_banner() {
+    return rt::Runtime::current().service<MainSwitches>().canShowBanner;
+}
 
 bool& AdIosUtil::is_banner_hide_when_show_video_ad() {
     return rt::Runtime::current().service<MainSwitches>().hideForVideo;

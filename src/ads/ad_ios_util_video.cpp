@@ -13,9 +13,13 @@ struct VideoSwitches {
 
 AdIosUtil_video::AdIosUtil_video() : AdManager("Ios Video AdManager") {}
 
-AdIosUtil_video& AdIosUtil_video::getInstance() { return rt::Runtime::current().service<AdIosUtil_video>(); }
+AdIosUtil_video& AdIosUtil_video::getInstance() {
+    return rt::Runtime::current().service<AdIosUtil_video>();
+}
 
-bool& AdIosUtil_video::is_can_show_banner() { return rt::Runtime::current().service<VideoSwitches>().canShowBanner; }
+bool& AdIosUtil_video::is_can_show_banner() {
+    return rt::Runtime::current().service<VideoSwitches>().canShowBanner;
+}
 
 bool& AdIosUtil_video::is_banner_hide_when_show_video_ad() {
     return rt::Runtime::current().service<VideoSwitches>().hideForVideo;

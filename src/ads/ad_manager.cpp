@@ -22,7 +22,9 @@ bool multipleOf(int n, int frequency) {
     return n % frequency == 0;
 }
 
-int plusOne(int value) { return value == INT_MAX ? value : value + 1; }
+int plusOne(int value) {
+    return value == INT_MAX ? value : value + 1;
+}
 
 std::function<double()> defaultRandom() {
     auto engine = std::make_shared<std::mt19937>(std::random_device{}());
@@ -82,7 +84,8 @@ void AdManager::init(std::shared_ptr<fw::AdManifest> manifest) {
     auto bySlot = [](const auto& a, const auto& b) { return a->ad_interstitial_ration < b->ad_interstitial_ration; };
     std::stable_sort(adBannerList_.begin(), adBannerList_.end(), byBanner);
     std::stable_sort(adInterstitialList_.begin(), adInterstitialList_.end(), bySlot);
-    if (!adInterstitialList_.empty() && curRation_ <= 0) curRation_ = adInterstitialList_.front()->ad_interstitial_ration;
+    if (!adInterstitialList_.empty() && curRation_ <= 0)
+        curRation_ = adInterstitialList_.front()->ad_interstitial_ration;
 
     log("initAdPlatforms", "adBannerList", listing(adBannerList_));
     log("initAdPlatforms", "adInterstitialList", listing(adInterstitialList_));
@@ -132,16 +135,20 @@ std::shared_ptr<AdBase> AdManager::pickBanner(std::int64_t& r) {
 
 void AdManager::showBannerAd(bool small) {
     if (appliesBannerSizeRule() && fw::LibConsts.manifest) {
-        if (fw::LibConsts.manifest->is_scale_y_small_banner) small = true;
-        else if (fw::LibConsts.manifest->is_scale_y_large_banner) small = false;
+        if (fw::LibConsts.manifest->is_scale_y_small_banner)
+            small = true;
+        else if (fw::LibConsts.manifest->is_scale_y_large_banner)
+            small = false;
     }
     if (!enable || !canShowBanner() || bannerHiddenForVideo()) return;
     std::int64_t r = 0;
     auto picked = pickBanner(r);
     if (!picked) return;
     if (curBanner_ && curBanner_ != picked) curBanner_->hideBanner();
-    if (small) picked->showBanner320_50();
-    else picked->showBanner();
+    if (small)
+        picked->showBanner320_50();
+    else
+        picked->showBanner();
     curBanner_ = picked;
     log("showBanner", r, picked->ad_banner_ration, bannerRationTotal_);
 }
@@ -152,8 +159,10 @@ void AdManager::showBannerAbsolute(double x, double y, bool small) {
     auto picked = pickBanner(r);
     if (!picked) return;
     if (curBanner_ && curBanner_ != picked) curBanner_->hideBanner();
-    if (small) picked->showBannerAbsolute320_50(x, y);
-    else picked->showBannerAbsolute(x, y);
+    if (small)
+        picked->showBannerAbsolute320_50(x, y);
+    else
+        picked->showBannerAbsolute(x, y);
     curBanner_ = picked;
     log("showBannerAbsolute", r, picked->ad_banner_ration, bannerRationTotal_);
 }

@@ -26,8 +26,12 @@ int BannerAdapter::smallKind() const {
     return AdSize::PHONE_PORTRAIT;
 }
 
-void BannerAdapter::_showBanner() { networkShowBanner(getBannerSize(fullKind())); }
-void BannerAdapter::_showBanner320_50() { networkShowBanner(getBannerSize(smallKind())); }
+void BannerAdapter::_showBanner() {
+    networkShowBanner(getBannerSize(fullKind()));
+}
+void BannerAdapter::_showBanner320_50() {
+    networkShowBanner(getBannerSize(smallKind()));
+}
 
 void BannerAdapter::_showBannerAbsolute(double x, double y) {
     networkShowBannerAbsolute(getBannerSize(fullKind()), x, y);
