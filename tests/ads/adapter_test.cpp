@@ -205,6 +205,18 @@ TEST_F(AdapterTest, ChartboostMoreApps) {
     EXPECT_TRUE(ads->violations().empty());
 }
 
+TEST_F(AdapterTest, ADestroyedAdapterIsNoLongerCalledBack) {
+    auto wrapper = ane::Admob::getInstance();
+    {
+        ads::AdAdmob admob(useManifest());
+        admob.init();
+        EXPECT_TRUE(wrapper->hasEventListener(ads::AdEvent::onInterstitialReceive));
+    }
+    EXPECT_FALSE(wrapper->hasEventListener(ads::AdEvent::onInterstitialReceive));
+    ane::AdmobEvent e(ads::AdEvent::onInterstitialReceive, std::string());
+    wrapper->dispatchEvent(e);
+}
+
 TEST_F(AdapterTest, ALevelExitRequestRunsASecondLater) {
     startManagers(useManifest());
     // What a level exit does: the manager is fetched at once and asked 1000 ms later.

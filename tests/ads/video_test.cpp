@@ -98,7 +98,8 @@ TEST_F(VideoTest, StatusReportsBecomePlainEvents) {
         library->report(c.level, c.code);
         frame();
         EXPECT_EQ(events, c.sent) << c.level << " " << c.code;
-        EXPECT_EQ(ads::AdIosUtil::is_banner_hide_when_show_video_ad(), !c.clearsVideoSwitch) << c.level << " " << c.code;
+        EXPECT_EQ(ads::AdIosUtil::is_banner_hide_when_show_video_ad(), !c.clearsVideoSwitch)
+            << c.level << " " << c.code;
     }
 }
 
@@ -131,9 +132,9 @@ TEST_F(VideoTest, ThreeVideosUpToTheLimitThenTheEndOfAllPlays) {
         EXPECT_EQ(net("admob").state(AdKind::Banner), AdState::Idle);
         main().showBannerAd(true);
         EXPECT_EQ(net("admob").state(AdKind::Banner), AdState::Idle);
-        const Strings started = i < 3 ? Strings{"INTERSTITIAL_CACHE_READY", "INTERSTITIAL_PLAY_START"}
-                                      : Strings{"INTERSTITIAL_CACHE_READY", "FINISH_ALL_PLAYABLE_TIMES",
-                                                "INTERSTITIAL_PLAY_START"};
+        const Strings started =
+            i < 3 ? Strings{"INTERSTITIAL_CACHE_READY", "INTERSTITIAL_PLAY_START"}
+                  : Strings{"INTERSTITIAL_CACHE_READY", "FINISH_ALL_PLAYABLE_TIMES", "INTERSTITIAL_PLAY_START"};
         EXPECT_EQ(events, started) << "round " << i;
         videoEnds(true);
         EXPECT_EQ(events.back(), "INTERSTITIAL_PLAY_FINISHED");
