@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/sdl/exact_fit.h"
+#include "runtime/bitmap.h"
 #include "runtime/fixture.h"
 
 namespace sdl {
@@ -32,6 +33,8 @@ protected:
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<Painter> painter;
+    // One renderer for the whole test, as in the window: its textures live from frame to frame.
+    std::unique_ptr<StageRenderer> stageRenderer;
     std::shared_ptr<rt::MovieClip> root;
     std::vector<unsigned char> pixels;
 
@@ -43,9 +46,11 @@ protected:
         renderer = SDL_CreateSoftwareRenderer(surface);
         ASSERT_TRUE(renderer) << SDL_GetError();
         painter = std::make_unique<Painter>(renderer);
+        stageRenderer = std::make_unique<StageRenderer>(*painter);
         root = makeRoot(kStage);
     }
     void TearDown() override {
+        stageRenderer.reset();
         painter.reset();
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
@@ -53,7 +58,7 @@ protected:
     }
 
     void draw() {
-        StageRenderer(*painter).draw(runtime->stage(), root.get());
+        stageRenderer->draw(runtime->stage(), root.get());
         pixels.assign(static_cast<size_t>(kDesignWidth) * kDesignHeight * 3, 0);
         ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(),
                                        kDesignWidth * 3),
@@ -77,6 +82,10 @@ protected:
                << "at (" << x << ", " << y << ") found " << p.r << "," << p.g << "," << p.b
                << ", wanted " << int{c.r} << "," << int{c.g} << "," << int{c.b};
     }
+    static Colour halfway(Colour a, Colour b) {
+        return {static_cast<std::uint8_t>((a.r + b.r) / 2), static_cast<std::uint8_t>((a.g + b.g) / 2),
+                static_cast<std::uint8_t>((a.b + b.b) / 2)};
+    }
     static bool near(Rgb p, Colour c, int tolerance = 3) {
         return std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance &&
                std::abs(p.b - c.b) <= tolerance;
@@ -98,24 +107,69 @@ TEST_F(StageRendererTest, EachKindInItsColoursWhereTheContentPutsIt) {
 TEST_F(StageRendererTest, HiddenObjectsMasksAndChildrenOfHiddenClipsAreNotDrawn) {
     root->get("go").visible = false;
     root->get("safe").visible = false;
-    auto& plank = root->get("plank");
-    plank.mask = root->get("dirt").shared_from_this();
     draw();
     EXPECT_TRUE(colourAt(105, 155, palette::Background));
     EXPECT_TRUE(colourAt(115, 380, palette::Background));
+}
+
+TEST_F(StageRendererTest, AShapeMaskShowsTheMaskedObjectOnlyInsideItsBox) {
+    // The dirt, moved over the right half of the plank, masks it and is not drawn itself.
+    auto& dirt = root->get("dirt");
+    dirt.x = 450;
+    dirt.y = 190;
+    root->get("plank").mask = dirt.shared_from_this();
+    draw();
+    EXPECT_TRUE(colourAt(470, 210, palette::BoxFill));
+    EXPECT_TRUE(colourAt(420, 210, palette::Background));
+    EXPECT_TRUE(colourAt(470, 232, palette::Background));
     EXPECT_TRUE(colourAt(620, 320, palette::Background));
-    EXPECT_TRUE(colourAt(410, 210, palette::BoxFill)) << "the masked object itself is drawn";
+}
+
+TEST_F(StageRendererTest, BitmapsShowTheirPixelsAndEachChangeOfThem) {
+    auto data = std::make_shared<rt::BitmapData>(40, 20, 0xFFFF0000);
+    auto bitmap = std::make_shared<rt::Bitmap>(data);
+    bitmap->x = 700;
+    bitmap->y = 20;
+    root->addChild(bitmap);
+    draw();
+    EXPECT_TRUE(colourAt(705, 25, {255, 0, 0}));
+    EXPECT_TRUE(colourAt(735, 35, {255, 0, 0}));
+    data->fillRect({20, 0, 20, 20}, 0xFF0000FF);
+    data->fillRect({0, 10, 20, 10}, 0);
+    draw();
+    EXPECT_TRUE(colourAt(705, 25, {255, 0, 0}));
+    EXPECT_TRUE(colourAt(735, 35, {0, 0, 255}));
+    EXPECT_TRUE(colourAt(705, 35, palette::Background)) << "transparent pixels";
+}
+
+// The erase-to-reveal: a clip masked by an opaque bitmap that is then rubbed away.
+TEST_F(StageRendererTest, ErasingABitmapMaskUncoversWhatLiesBeneath) {
+    auto& safe = root->clip("safe");
+    auto data = std::make_shared<rt::BitmapData>(120, 100, 0xFFFFFFFF);
+    auto mask = std::make_shared<rt::Bitmap>(data);
+    mask->x = 100;
+    mask->y = 300;
+    root->addChild(mask);
+    safe.mask = mask;
+    draw();
+    EXPECT_TRUE(colourAt(105, 305, palette::BoxFill));
+    EXPECT_TRUE(colourAt(115, 380, palette::ButtonFill)) << "the clip's child, masked with it";
+    EXPECT_TRUE(colourAt(200, 350, palette::BoxFill)) << "the white mask is not drawn";
+
+    data->fillRect({0, 0, 50, 100}, 0);
+    data->fillRect({90, 0, 30, 100}, 0x80FFFFFF);
+    draw();
+    EXPECT_TRUE(colourAt(105, 305, palette::Background));
+    EXPECT_TRUE(colourAt(115, 380, palette::Background));
+    EXPECT_TRUE(colourAt(170, 350, palette::BoxFill));
+    EXPECT_TRUE(colourAt(200, 350, halfway(palette::BoxFill, palette::Background), 4));
 }
 
 TEST_F(StageRendererTest, AlphaBlendsWithWhatIsBehind) {
     root->get("go").alpha = 0.5;
     root->get("safe").alpha = 0;
     draw();
-    const Colour half{
-        static_cast<std::uint8_t>((palette::ButtonFill.r + palette::Background.r) / 2),
-        static_cast<std::uint8_t>((palette::ButtonFill.g + palette::Background.g) / 2),
-        static_cast<std::uint8_t>((palette::ButtonFill.b + palette::Background.b) / 2)};
-    EXPECT_TRUE(colourAt(105, 155, half, 4));
+    EXPECT_TRUE(colourAt(105, 155, halfway(palette::ButtonFill, palette::Background), 4));
     EXPECT_TRUE(colourAt(115, 380, palette::Background))
         << "a clip's alpha carries to its children";
 }
