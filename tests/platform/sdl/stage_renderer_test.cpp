@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
-#include "platform/sdl/exact_fit.h"
+#include "platform/sdl/software_stage.h"
 #include "runtime/bitmap.h"
-#include "runtime/fixture.h"
 
 namespace sdl {
 namespace {
@@ -24,71 +21,24 @@ const char* kStage = R"({
   ]
 })";
 
-struct Rgb {
-    int r, g, b;
-};
-
-class StageRendererTest : public rt::testing::RuntimeTest {
+class StageRendererTest : public testing::SoftwareStageTest {
 protected:
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<Painter> painter;
     // One renderer for the whole test, as in the window: its textures live from frame to frame.
     std::unique_ptr<StageRenderer> stageRenderer;
     std::shared_ptr<rt::MovieClip> root;
-    std::vector<unsigned char> pixels;
 
     void SetUp() override {
-        RuntimeTest::SetUp();
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kDesignWidth, kDesignHeight, 32,
-                                                 SDL_PIXELFORMAT_RGBA32);
-        ASSERT_TRUE(surface) << SDL_GetError();
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        ASSERT_TRUE(renderer) << SDL_GetError();
-        painter = std::make_unique<Painter>(renderer);
+        SoftwareStageTest::SetUp();
         stageRenderer = std::make_unique<StageRenderer>(*painter);
         root = makeRoot(kStage);
     }
     void TearDown() override {
         stageRenderer.reset();
-        painter.reset();
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-        RuntimeTest::TearDown();
+        SoftwareStageTest::TearDown();
     }
-
     void draw() {
         stageRenderer->draw(runtime->stage(), root.get());
-        pixels.assign(static_cast<size_t>(kDesignWidth) * kDesignHeight * 3, 0);
-        ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(),
-                                       kDesignWidth * 3),
-                  0);
-    }
-    Rgb at(int x, int y) const {
-        const size_t i = (static_cast<size_t>(y) * kDesignWidth + x) * 3;
-        return {pixels[i], pixels[i + 1], pixels[i + 2]};
-    }
-    // Whether any pixel of the box differs from c (text drawn on it).
-    bool marked(rt::Rect box, Colour c) const {
-        for (int y = static_cast<int>(box.y); y < box.y + box.height; ++y)
-            for (int x = static_cast<int>(box.x); x < box.x + box.width; ++x)
-                if (!near(at(x, y), c)) return true;
-        return false;
-    }
-    ::testing::AssertionResult colourAt(int x, int y, Colour c, int tolerance = 3) const {
-        const Rgb p = at(x, y);
-        if (near(p, c, tolerance)) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure()
-               << "at (" << x << ", " << y << ") found " << p.r << "," << p.g << "," << p.b
-               << ", wanted " << int{c.r} << "," << int{c.g} << "," << int{c.b};
-    }
-    static Colour halfway(Colour a, Colour b) {
-        return {static_cast<std::uint8_t>((a.r + b.r) / 2), static_cast<std::uint8_t>((a.g + b.g) / 2),
-                static_cast<std::uint8_t>((a.b + b.b) / 2)};
-    }
-    static bool near(Rgb p, Colour c, int tolerance = 3) {
-        return std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance &&
-               std::abs(p.b - c.b) <= tolerance;
+        readBack();
     }
 };
 
@@ -162,14 +112,14 @@ TEST_F(StageRendererTest, ErasingABitmapMaskUncoversWhatLiesBeneath) {
     EXPECT_TRUE(colourAt(105, 305, palette::Background));
     EXPECT_TRUE(colourAt(115, 380, palette::Background));
     EXPECT_TRUE(colourAt(170, 350, palette::BoxFill));
-    EXPECT_TRUE(colourAt(200, 350, halfway(palette::BoxFill, palette::Background), 4));
+    EXPECT_TRUE(colourAt(200, 350, over(palette::BoxFill, 128, palette::Background), 4));
 }
 
 TEST_F(StageRendererTest, AlphaBlendsWithWhatIsBehind) {
     root->get("go").alpha = 0.5;
     root->get("safe").alpha = 0;
     draw();
-    EXPECT_TRUE(colourAt(105, 155, halfway(palette::ButtonFill, palette::Background), 4));
+    EXPECT_TRUE(colourAt(105, 155, over(palette::ButtonFill, 128, palette::Background), 4));
     EXPECT_TRUE(colourAt(115, 380, palette::Background))
         << "a clip's alpha carries to its children";
 }
