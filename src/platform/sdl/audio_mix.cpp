@@ -22,8 +22,8 @@ AudioMix::Voice* AudioMix::find(std::uint64_t channel) {
 }
 
 int AudioMix::voicesInUse() const {
-    return static_cast<int>(
-        std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.channel != 0; }));
+    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(),
+                                          [](const Voice& v) { return v.channel != 0; }));
 }
 
 void AudioMix::aim(Voice& v, const rt::SoundChannel& channel) {
@@ -41,7 +41,8 @@ void AudioMix::start(const rt::SoundChannel& channel, double nowMs) {
         // The effect that has played longest gives way; music only when nothing else can.
         slot = &voices_[0];
         for (auto& v : voices_)
-            if ((slot->tune && !v.tune) || (v.tune == slot->tune && v.frame > slot->frame)) slot = &v;
+            if ((slot->tune && !v.tune) || (v.tune == slot->tune && v.frame > slot->frame))
+                slot = &v;
     }
     Voice v;
     v.channel = channel.id();

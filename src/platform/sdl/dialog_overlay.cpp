@@ -14,6 +14,7 @@ constexpr double kMessageHeight = 110;
 constexpr double kRowHeight = 40;
 constexpr double kGap = 10;
 constexpr size_t kPerRow = 3;
+constexpr size_t kMaxRows = 6;
 
 }  // namespace
 
@@ -27,9 +28,11 @@ DialogOverlay::~DialogOverlay() {
 }
 
 DialogOverlay::Layout DialogOverlay::layout(size_t buttons) {
-    const size_t rows = std::max<size_t>(1, (buttons + kPerRow - 1) / kPerRow);
+    // Rows of three, and more to a row once six rows are full, so that every button stays on
+    // the stage and large enough to click however many there are.
+    const size_t rows = std::clamp<size_t>((buttons + kPerRow - 1) / kPerRow, 1, kMaxRows);
+    const size_t perRow = std::max<size_t>(kPerRow, (buttons + rows - 1) / rows);
     const double fixed = 2 * kPad + kTitleHeight + kMessageHeight;
-    // Many buttons make lower rows rather than a panel taller than the stage.
     const double rowHeight = std::min(
         kRowHeight, (kDesignHeight - 20 - fixed) / static_cast<double>(rows) - kGap);
     const double height = fixed + static_cast<double>(rows) * (rowHeight + kGap);
@@ -39,10 +42,11 @@ DialogOverlay::Layout DialogOverlay::layout(size_t buttons) {
     l.title = {l.panel.x + kPad, l.panel.y + kPad, inner, kTitleHeight};
     l.message = {l.panel.x + kPad, l.title.y + kTitleHeight, inner, kMessageHeight};
     for (size_t i = 0; i < buttons; ++i) {
-        const size_t row = i / kPerRow;
-        const size_t inRow = std::min(kPerRow, buttons - row * kPerRow);
-        const double w = (inner - static_cast<double>(inRow - 1) * kGap) / static_cast<double>(inRow);
-        l.buttons.push_back({l.panel.x + kPad + static_cast<double>(i % kPerRow) * (w + kGap),
+        const size_t row = i / perRow;
+        const size_t inRow = std::min(perRow, buttons - row * perRow);
+        const double w =
+            (inner - static_cast<double>(inRow - 1) * kGap) / static_cast<double>(inRow);
+        l.buttons.push_back({l.panel.x + kPad + static_cast<double>(i % perRow) * (w + kGap),
                              l.message.y + kMessageHeight + kGap / 2 +
                                  static_cast<double>(row) * (rowHeight + kGap),
                              w, rowHeight});

@@ -23,7 +23,7 @@ public:
     void release(rt::Point p);
 
     // Where a dialog with this many buttons puts its parts, in design points; buttons go in
-    // rows of up to three.
+    // rows of three (more when there are very many).
     struct Layout {
         rt::Rect panel;
         rt::Rect title;

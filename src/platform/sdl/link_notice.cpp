@@ -25,8 +25,9 @@ bool LinkNotice::showing() const {
     return !text_.empty() && runtime_.nowMs() < untilMs_;
 }
 
+// Above the foot of the stage, where a banner usually stands.
 rt::Rect LinkNotice::box() {
-    return {60, kDesignHeight - 80, kDesignWidth - 120, 64};
+    return {60, kDesignHeight - 130, kDesignWidth - 120, 60};
 }
 
 void LinkNotice::draw(Painter& painter) const {

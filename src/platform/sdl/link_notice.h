@@ -1,6 +1,6 @@
 #pragma once
 // What the app hands to the device's browser, store app or share sheet, shown for a few seconds
-// as a notice at the foot of the stage ("Would open: URL"). Nothing is opened by itself: a web
+// as a notice near the foot of the stage ("Would open: URL"). Nothing is opened by itself: a web
 // link goes to the browser only when the player presses Enter or O while its notice shows, and
 // then through SDL_OpenURL, which hands the address to the desktop as one argument and never
 // builds a shell command line from it.

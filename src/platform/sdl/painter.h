@@ -1,7 +1,8 @@
 #pragma once
 // The drawing primitives of the placeholder art, in design points on the renderer's current
-// target: boxes and pictures under any transform, and text fitted into a box. Everything the window shows is
-// made of these, so new kinds of things on screen are new callers, not new drawing code.
+// target: boxes and pictures under any transform, and text fitted into a box. Everything the
+// window shows is made of these, so new kinds of things on screen are new callers, not new
+// drawing code.
 #include <SDL.h>
 #include <SDL_ttf.h>
 

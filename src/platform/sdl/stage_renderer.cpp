@@ -88,7 +88,8 @@ void StageRenderer::drawObject(const rt::DisplayObject& o, const rt::Matrix& m, 
         case rt::Kind::Button:
             return drawBox(o, m, alpha, true);
         case rt::Kind::Bitmap:
-            if (const auto* b = dynamic_cast<const rt::Bitmap*>(&o)) return drawBitmap(*b, m, alpha);
+            if (const auto* b = dynamic_cast<const rt::Bitmap*>(&o))
+                return drawBitmap(*b, m, alpha);
             break;
         default:
             break;

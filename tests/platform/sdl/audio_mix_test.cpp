@@ -58,7 +58,8 @@ TEST_F(AudioMixTest, AChannelIsHeardAtItsVolumeTimesTheGlobalVolume) {
     play("click", 0, &half);
     const auto halved = render(200);
     double worst = 0;
-    for (size_t i = 0; i < full.size(); ++i) worst = std::max(worst, std::abs(halved[i] - full[i] / 2.0));
+    for (size_t i = 0; i < full.size(); ++i)
+        worst = std::max(worst, std::abs(halved[i] - full[i] / 2.0));
     EXPECT_LT(worst, 1e-6);
 
     mix = AudioMix{};

@@ -46,9 +46,10 @@ protected:
 
 TEST_F(OverlaysTest, ADialogIsDrawnOverADimmedStageAndAClickPressesTheButtonUnderIt) {
     std::vector<int> pressed;
-    runtime->service<rt::Dialogs>().showList(
-        "Rate the game", "Do you like it?", {"Rate", "Later", "Never"},
-        {[&] { pressed.push_back(1); }, [&] { pressed.push_back(2); }, [&] { pressed.push_back(3); }});
+    auto note = [&](int n) { return [&pressed, n] { pressed.push_back(n); }; };
+    runtime->service<rt::Dialogs>().showList("Rate the game", "Do you like it?",
+                                             {"Rate", "Later", "Never"},
+                                             {note(1), note(2), note(3)});
     const auto layout = DialogOverlay::layout(3);
     draw();
     EXPECT_TRUE(colourAt(10, 10, over({0, 0, 0}, palette::Dim.a, palette::Background)));
@@ -62,9 +63,10 @@ TEST_F(OverlaysTest, ADialogIsDrawnOverADimmedStageAndAClickPressesTheButtonUnde
     }
 
     // Down on one button and up on another presses neither; the stage hears nothing meanwhile.
-    EXPECT_TRUE(overlays->take({T::Press, centre(layout.buttons[0]).x, centre(layout.buttons[0]).y}));
+    const rt::Point first = centre(layout.buttons[0]), second = centre(layout.buttons[1]);
+    EXPECT_TRUE(overlays->take({T::Press, first.x, first.y}));
     EXPECT_TRUE(overlays->take({T::Move, 10, 10}));
-    EXPECT_TRUE(overlays->take({T::Release, centre(layout.buttons[1]).x, centre(layout.buttons[1]).y}));
+    EXPECT_TRUE(overlays->take({T::Release, second.x, second.y}));
     EXPECT_TRUE(click({10, 10}));
     EXPECT_TRUE(overlays->take({T::Key, 0, 0, rt::keys::Back}));
     EXPECT_TRUE(pressed.empty());
@@ -75,6 +77,27 @@ TEST_F(OverlaysTest, ADialogIsDrawnOverADimmedStageAndAClickPressesTheButtonUnde
     EXPECT_FALSE(click({10, 10})) << "with the dialog gone the stage has its input back";
     draw();
     EXPECT_TRUE(colourAt(10, 10, palette::Background));
+}
+
+// However many buttons a dialog has, each can be clicked: inside the panel, on the stage, apart.
+TEST(DialogLayout, EveryButtonIsOnThePanelAndApartFromTheOthers) {
+    for (size_t n : {1, 2, 3, 4, 7, 40}) {
+        const auto l = DialogOverlay::layout(n);
+        ASSERT_EQ(l.buttons.size(), n);
+        EXPECT_GE(l.panel.y, 0) << n;
+        EXPECT_LE(l.panel.y + l.panel.height, kDesignHeight) << n;
+        for (size_t i = 0; i < n; ++i) {
+            const rt::Rect& b = l.buttons[i];
+            EXPECT_GE(b.width, 8) << n;
+            EXPECT_GE(b.height, 20) << n;
+            EXPECT_TRUE(l.panel.contains({b.x, b.y}) &&
+                        l.panel.contains({b.x + b.width - 1, b.y + b.height - 1}))
+                << n << " buttons, button " << i + 1;
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(l.buttons[j].contains(centre(b)))
+                    << n << ": " << j + 1 << ", " << i + 1;
+        }
+    }
 }
 
 TEST_F(OverlaysTest, APressTheStageTookEndsOnTheStageUnderADialogItOpened) {
@@ -150,9 +173,10 @@ TEST_F(OverlaysTest, AnOpenedLinkIsShownForAFewSeconds) {
     runtime->service<rt::LinkOpener>().open("https://example.com/game");
     draw();
     const rt::Rect box = LinkNotice::box();
-    EXPECT_TRUE(colourAt(box.x + 2, box.y + 2, over({0, 0, 0}, palette::Notice.a, palette::Background)));
+    const Colour notice = over({0, 0, 0}, palette::Notice.a, palette::Background);
+    EXPECT_TRUE(colourAt(box.x + 2, box.y + 2, notice));
     if (painter->hasText()) {
-        EXPECT_TRUE(marked(box, over({0, 0, 0}, palette::Notice.a, palette::Background)));
+        EXPECT_TRUE(marked(box, notice));
     }
     EXPECT_FALSE(click({box.x + 2, box.y + 2})) << "the notice is no obstacle";
     runtime->advance(LinkNotice::kShowMs + 100);
