@@ -52,19 +52,29 @@ void Painter::clear(Colour c) {
     SDL_RenderClear(renderer_);
 }
 
-void Painter::fill(const rt::Rect& r, const rt::Matrix& m, Colour c, double alpha) {
+void Painter::quad(SDL_Texture* texture, const rt::Rect& r, const rt::Matrix& m, Colour c,
+                   double alpha) {
     if (r.empty()) return;
     const SDL_Color colour = withAlpha(c, alpha);
     if (colour.a == 0) return;
     const rt::Point corners[4] = {
         {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+    static const SDL_FPoint kTexCoords[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
         const rt::Point p = m.apply(corners[i]);
-        v[i] = {{static_cast<float>(p.x), static_cast<float>(p.y)}, colour, {0, 0}};
+        v[i] = {{static_cast<float>(p.x), static_cast<float>(p.y)}, colour, kTexCoords[i]};
     }
     static const int kIndices[6] = {0, 1, 2, 2, 3, 0};
-    SDL_RenderGeometry(renderer_, nullptr, v, 4, kIndices, 6);
+    SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
+}
+
+void Painter::fill(const rt::Rect& r, const rt::Matrix& m, Colour c, double alpha) {
+    quad(nullptr, r, m, c, alpha);
+}
+
+void Painter::image(SDL_Texture* texture, const rt::Rect& r, const rt::Matrix& m, double alpha) {
+    quad(texture, r, m, {255, 255, 255, 255}, alpha);
 }
 
 void Painter::frame(const rt::Rect& r, const rt::Matrix& m, double width, Colour c, double alpha) {

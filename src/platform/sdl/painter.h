@@ -1,7 +1,8 @@
 #pragma once
 // The drawing primitives of the placeholder art, in design points on the renderer's current
-// target: boxes under any transform, and text fitted into a box. Everything the window shows is
-// made of these, so new kinds of things on screen are new callers, not new drawing code.
+// target: boxes and pictures under any transform, and text fitted into a box. Everything the
+// window shows is made of these, so new kinds of things on screen are new callers, not new
+// drawing code.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -25,6 +26,7 @@ public:
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
+    SDL_Renderer* renderer() const { return renderer_; }
     bool hasText() const { return fonts_[0] != nullptr; }
 
     void clear(Colour c);
@@ -33,6 +35,8 @@ public:
     // An edge of the given width inside the rectangle.
     void frame(const rt::Rect& local, const rt::Matrix& m, double width, Colour c,
                double alpha = 1);
+    // A texture stretched over a rectangle in local coordinates, placed on the stage by m.
+    void image(SDL_Texture* texture, const rt::Rect& local, const rt::Matrix& m, double alpha = 1);
     // Text wrapped to the box's width, shrunk if it still does not fit, placed in the box.
     void text(const std::string& text, const rt::Rect& box, TextSize size, TextPlace place,
               Colour c, double alpha = 1);
@@ -50,6 +54,9 @@ private:
         std::uint64_t lastUsed = 0;
     };
     const Rendered* render(const std::string& text, TextSize size, int wrapWidth);
+    // A rectangle under m, in colour c or, with a texture, the texture tinted by c.
+    void quad(SDL_Texture* texture, const rt::Rect& local, const rt::Matrix& m, Colour c,
+              double alpha);
 
     SDL_Renderer* renderer_;
     bool ttfStarted_ = false;

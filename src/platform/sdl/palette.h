@@ -22,6 +22,17 @@ inline constexpr Colour Text{238, 238, 238};
 // The scene caption's tab, over whatever the scene shows.
 inline constexpr Colour SceneTab{0, 0, 0, 180};
 inline constexpr Colour SceneText{255, 255, 255};
+// What the device shows over the app: dialogs on a dimmed stage, placeholder ads, notices.
+inline constexpr Colour Dim{0, 0, 0, 150};
+inline constexpr Colour PanelFill{236, 232, 222};
+inline constexpr Colour PanelBorder{90, 90, 96};
+inline constexpr Colour PanelText{28, 28, 32};
+inline constexpr Colour AdFill{38, 128, 112};
+inline constexpr Colour AdScreen{18, 66, 58};
+inline constexpr Colour AdBorder{150, 230, 210};
+inline constexpr Colour AdText{255, 255, 255};
+inline constexpr Colour Notice{0, 0, 0, 210};
+inline constexpr Colour NoticeText{255, 255, 255};
 }  // namespace palette
 
 }  // namespace sdl

@@ -5,7 +5,9 @@
 
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/input.h"
+#include "platform/sdl/overlays.h"
 #include "platform/sdl/painter.h"
+#include "platform/sdl/sound_output.h"
 #include "platform/sdl/stage_renderer.h"
 #include "platform/sdl/window.h"
 
@@ -23,6 +25,14 @@ int playInWindow(headless::AppHost& host, const WindowRun& run) {
     InputTranslator input;
     FramePacer pacer;
     rt::Runtime& runtime = host.runtime();
+    Overlays overlays(runtime);
+    // A screenshot run is for tests and pictures: it makes no sound.
+    std::shared_ptr<SoundOutput> sound;
+    auto& mixer = runtime.service<rt::SoundMixer>();
+    if (run.screenshot.empty()) {
+        sound = SoundOutput::open(mixer, why);
+        if (!sound) std::cerr << "escape: no sound device (" << why << "); playing in silence\n";
+    }
 
     window->beginStage();
     painter.clear(palette::Background);
@@ -32,6 +42,7 @@ int playInWindow(headless::AppHost& host, const WindowRun& run) {
     runtime.setDrawHook([&] {
         window->beginStage();
         stageRenderer.draw(runtime.stage(), &host.root());
+        overlays.draw(painter);
         window->present();
         drawn = true;
     });
@@ -48,7 +59,9 @@ int playInWindow(headless::AppHost& host, const WindowRun& run) {
         if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
             window->present();
-        if (auto in = input.translate(e, window->fit())) runtime.queueInput(*in);
+        if (e.type == SDL_KEYDOWN && !e.key.repeat && overlays.key(e.key.keysym.sym)) return true;
+        if (auto in = input.translate(e, window->fit()); in && !overlays.take(*in))
+            runtime.queueInput(*in);
         return true;
     };
 
@@ -80,6 +93,7 @@ int playInWindow(headless::AppHost& host, const WindowRun& run) {
         }
     }
     runtime.setDrawHook({});
+    if (sound) mixer.setBackend(nullptr);
     return status;
 }
 

@@ -59,6 +59,7 @@ void StageRenderer::draw(rt::Stage& stage, const rt::MovieClip* scene) {
     drawTree(stage, {}, 1);
     if (scene) drawSceneCaption(scene->frameCaption());
     painter_.endFrame();
+    bitmaps_.endFrame();
 }
 
 void StageRenderer::drawTree(const rt::DisplayObject& o, const rt::Matrix& parent,
@@ -67,6 +68,13 @@ void StageRenderer::drawTree(const rt::DisplayObject& o, const rt::Matrix& paren
     const double alpha = parentAlpha * o.alpha;
     if (alpha <= 0) return;
     const rt::Matrix m = parent * o.localMatrix();
+    if (o.mask)
+        layers_.drawMasked(*o.mask, [&] { drawUnmasked(o, m, alpha); });
+    else
+        drawUnmasked(o, m, alpha);
+}
+
+void StageRenderer::drawUnmasked(const rt::DisplayObject& o, const rt::Matrix& m, double alpha) {
     drawObject(o, m, alpha);
     if (const auto* c = dynamic_cast<const rt::Container*>(&o))
         for (const auto& child : c->children()) drawTree(*child, m, alpha);
@@ -79,6 +87,10 @@ void StageRenderer::drawObject(const rt::DisplayObject& o, const rt::Matrix& m, 
             return;
         case rt::Kind::Button:
             return drawBox(o, m, alpha, true);
+        case rt::Kind::Bitmap:
+            if (const auto* b = dynamic_cast<const rt::Bitmap*>(&o))
+                return drawBitmap(*b, m, alpha);
+            break;
         default:
             break;
     }
@@ -100,6 +112,11 @@ void StageRenderer::drawBox(const rt::DisplayObject& o, const rt::Matrix& m, dou
 void StageRenderer::drawTextField(const rt::TextField& t, const rt::Matrix& m, double alpha) {
     painter_.text(t.text, onStage(uprightBox(t.bounds, m)), TextSize::Caption, TextPlace::Centre,
                   palette::Text, alpha);
+}
+
+void StageRenderer::drawBitmap(const rt::Bitmap& b, const rt::Matrix& m, double alpha) {
+    if (SDL_Texture* t = bitmaps_.texture(b.bitmapData()))
+        painter_.image(t, b.bitmapData()->rect(), m, alpha);
 }
 
 void StageRenderer::drawSceneCaption(const std::string& caption) {

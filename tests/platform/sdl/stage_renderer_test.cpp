@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
-#include "platform/sdl/exact_fit.h"
-#include "runtime/fixture.h"
+#include "platform/sdl/software_stage.h"
+#include "runtime/bitmap.h"
 
 namespace sdl {
 namespace {
@@ -23,63 +21,24 @@ const char* kStage = R"({
   ]
 })";
 
-struct Rgb {
-    int r, g, b;
-};
-
-class StageRendererTest : public rt::testing::RuntimeTest {
+class StageRendererTest : public testing::SoftwareStageTest {
 protected:
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<Painter> painter;
+    // One renderer for the whole test, as in the window: its textures live from frame to frame.
+    std::unique_ptr<StageRenderer> stageRenderer;
     std::shared_ptr<rt::MovieClip> root;
-    std::vector<unsigned char> pixels;
 
     void SetUp() override {
-        RuntimeTest::SetUp();
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kDesignWidth, kDesignHeight, 32,
-                                                 SDL_PIXELFORMAT_RGBA32);
-        ASSERT_TRUE(surface) << SDL_GetError();
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        ASSERT_TRUE(renderer) << SDL_GetError();
-        painter = std::make_unique<Painter>(renderer);
+        SoftwareStageTest::SetUp();
+        stageRenderer = std::make_unique<StageRenderer>(*painter);
         root = makeRoot(kStage);
     }
     void TearDown() override {
-        painter.reset();
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-        RuntimeTest::TearDown();
+        stageRenderer.reset();
+        SoftwareStageTest::TearDown();
     }
-
     void draw() {
-        StageRenderer(*painter).draw(runtime->stage(), root.get());
-        pixels.assign(static_cast<size_t>(kDesignWidth) * kDesignHeight * 3, 0);
-        ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(),
-                                       kDesignWidth * 3),
-                  0);
-    }
-    Rgb at(int x, int y) const {
-        const size_t i = (static_cast<size_t>(y) * kDesignWidth + x) * 3;
-        return {pixels[i], pixels[i + 1], pixels[i + 2]};
-    }
-    // Whether any pixel of the box differs from c (text drawn on it).
-    bool marked(rt::Rect box, Colour c) const {
-        for (int y = static_cast<int>(box.y); y < box.y + box.height; ++y)
-            for (int x = static_cast<int>(box.x); x < box.x + box.width; ++x)
-                if (!near(at(x, y), c)) return true;
-        return false;
-    }
-    ::testing::AssertionResult colourAt(int x, int y, Colour c, int tolerance = 3) const {
-        const Rgb p = at(x, y);
-        if (near(p, c, tolerance)) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure()
-               << "at (" << x << ", " << y << ") found " << p.r << "," << p.g << "," << p.b
-               << ", wanted " << int{c.r} << "," << int{c.g} << "," << int{c.b};
-    }
-    static bool near(Rgb p, Colour c, int tolerance = 3) {
-        return std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance &&
-               std::abs(p.b - c.b) <= tolerance;
+        stageRenderer->draw(runtime->stage(), root.get());
+        readBack();
     }
 };
 
@@ -98,24 +57,69 @@ TEST_F(StageRendererTest, EachKindInItsColoursWhereTheContentPutsIt) {
 TEST_F(StageRendererTest, HiddenObjectsMasksAndChildrenOfHiddenClipsAreNotDrawn) {
     root->get("go").visible = false;
     root->get("safe").visible = false;
-    auto& plank = root->get("plank");
-    plank.mask = root->get("dirt").shared_from_this();
     draw();
     EXPECT_TRUE(colourAt(105, 155, palette::Background));
     EXPECT_TRUE(colourAt(115, 380, palette::Background));
+}
+
+TEST_F(StageRendererTest, AShapeMaskShowsTheMaskedObjectOnlyInsideItsBox) {
+    // The dirt, moved over the right half of the plank, masks it and is not drawn itself.
+    auto& dirt = root->get("dirt");
+    dirt.x = 450;
+    dirt.y = 190;
+    root->get("plank").mask = dirt.shared_from_this();
+    draw();
+    EXPECT_TRUE(colourAt(470, 210, palette::BoxFill));
+    EXPECT_TRUE(colourAt(420, 210, palette::Background));
+    EXPECT_TRUE(colourAt(470, 232, palette::Background));
     EXPECT_TRUE(colourAt(620, 320, palette::Background));
-    EXPECT_TRUE(colourAt(410, 210, palette::BoxFill)) << "the masked object itself is drawn";
+}
+
+TEST_F(StageRendererTest, BitmapsShowTheirPixelsAndEachChangeOfThem) {
+    auto data = std::make_shared<rt::BitmapData>(40, 20, 0xFFFF0000);
+    auto bitmap = std::make_shared<rt::Bitmap>(data);
+    bitmap->x = 700;
+    bitmap->y = 20;
+    root->addChild(bitmap);
+    draw();
+    EXPECT_TRUE(colourAt(705, 25, {255, 0, 0}));
+    EXPECT_TRUE(colourAt(735, 35, {255, 0, 0}));
+    data->fillRect({20, 0, 20, 20}, 0xFF0000FF);
+    data->fillRect({0, 10, 20, 10}, 0);
+    draw();
+    EXPECT_TRUE(colourAt(705, 25, {255, 0, 0}));
+    EXPECT_TRUE(colourAt(735, 35, {0, 0, 255}));
+    EXPECT_TRUE(colourAt(705, 35, palette::Background)) << "transparent pixels";
+}
+
+// The erase-to-reveal: a clip masked by an opaque bitmap that is then rubbed away.
+TEST_F(StageRendererTest, ErasingABitmapMaskUncoversWhatLiesBeneath) {
+    auto& safe = root->clip("safe");
+    auto data = std::make_shared<rt::BitmapData>(120, 100, 0xFFFFFFFF);
+    auto mask = std::make_shared<rt::Bitmap>(data);
+    mask->x = 100;
+    mask->y = 300;
+    root->addChild(mask);
+    safe.mask = mask;
+    draw();
+    EXPECT_TRUE(colourAt(105, 305, palette::BoxFill));
+    EXPECT_TRUE(colourAt(115, 380, palette::ButtonFill)) << "the clip's child, masked with it";
+    EXPECT_TRUE(colourAt(200, 350, palette::BoxFill)) << "the white mask is not drawn";
+
+    data->fillRect({0, 0, 50, 100}, 0);
+    data->fillRect({90, 0, 30, 100}, 0x80FFFFFF);
+    draw();
+    EXPECT_TRUE(colourAt(105, 305, palette::Background));
+    EXPECT_TRUE(colourAt(115, 380, palette::Background));
+    EXPECT_TRUE(colourAt(170, 350, palette::BoxFill));
+    EXPECT_TRUE(colourAt(200, 350, over(palette::BoxFill, 128, palette::Background), 4));
 }
 
 TEST_F(StageRendererTest, AlphaBlendsWithWhatIsBehind) {
     root->get("go").alpha = 0.5;
     root->get("safe").alpha = 0;
     draw();
-    const Colour half{
-        static_cast<std::uint8_t>((palette::ButtonFill.r + palette::Background.r) / 2),
-        static_cast<std::uint8_t>((palette::ButtonFill.g + palette::Background.g) / 2),
-        static_cast<std::uint8_t>((palette::ButtonFill.b + palette::Background.b) / 2)};
-    EXPECT_TRUE(colourAt(105, 155, half, 4));
+    EXPECT_TRUE(colourAt(105, 155, over(palette::ButtonFill, 128, palette::Background), 4));
     EXPECT_TRUE(colourAt(115, 380, palette::Background))
         << "a clip's alpha carries to its children";
 }

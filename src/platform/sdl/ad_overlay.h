@@ -1,0 +1,48 @@
+#pragma once
+// The simulated networks' ads as a person sees them: banners as strips over the stage where the
+// app placed them, full-screen ads (interstitial, more-games page, video) over everything,
+// labelled with their network. A click closes a full-screen ad; a video offers "Close" (not
+// watched) and "Watched" (to the end). While the window shows them, the networks leave closing
+// to the player instead of closing by themselves after a few seconds.
+#include <optional>
+
+#include "platform/headless/sim/simulated_ads.h"
+#include "platform/sdl/painter.h"
+
+namespace sdl {
+
+class AdOverlay final : public headless::sim::AdDisplay {
+public:
+    explicit AdOverlay(headless::sim::SimulatedAds& ads);
+    ~AdOverlay() override;
+    AdOverlay(const AdOverlay&) = delete;
+    AdOverlay& operator=(const AdOverlay&) = delete;
+
+    void adShown(const headless::sim::ShownAd& ad) override;
+    void adClosed(const headless::sim::ShownAd& ad) override;
+
+    // A full-screen ad is up: it takes every click.
+    bool fullScreen() const { return !ads_.fullScreenShown().empty(); }
+    // Whether p is on a banner, which takes the click instead of what lies beneath.
+    bool onBanner(rt::Point p) const;
+    void draw(Painter& painter) const;
+    void press(rt::Point p);
+    void release(rt::Point p);
+
+    // Where a banner is on the stage: its size (320 by 50 when it has none) at its anchor of the
+    // stage's three-by-three grid or at its point, kept on the stage.
+    static rt::Rect bannerBox(const headless::sim::ShownAd& ad);
+    // The buttons of a video.
+    static rt::Rect closeButton();
+    static rt::Rect watchedButton();
+
+private:
+    enum class Answer { Close, Watched };
+    // What a click at p on the newest full-screen ad does, if anything.
+    std::optional<Answer> answerAt(rt::Point p) const;
+
+    headless::sim::SimulatedAds& ads_;
+    std::optional<Answer> pressed_;
+};
+
+}  // namespace sdl

@@ -1,0 +1,119 @@
+#include "platform/sdl/mask_layers.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/exact_fit.h"
+#include "runtime/bitmap.h"
+
+namespace sdl {
+namespace {
+
+// The whole pixels of the stage that the mask's box touches.
+SDL_Rect stageBox(const rt::DisplayObject& mask) {
+    const rt::Rect r = mask.stageBounds();
+    const int x0 = static_cast<int>(std::floor(std::max(r.x, 0.0)));
+    const int y0 = static_cast<int>(std::floor(std::max(r.y, 0.0)));
+    const int x1 = static_cast<int>(std::ceil(std::min(r.x + r.width, double{kDesignWidth})));
+    const int y1 = static_cast<int>(std::ceil(std::min(r.y + r.height, double{kDesignHeight})));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// The mask's alpha (0..255) at each pixel centre of a row: rt::maskAlphaAt's rule, with the
+// mask's matrix inverted once for the whole box.
+class MaskSampler {
+public:
+    explicit MaskSampler(const rt::DisplayObject& mask)
+        : mask_(mask),
+          toLocal_(mask.concatenatedMatrix().inverted()),
+          bitmap_(dynamic_cast<const rt::Bitmap*>(&mask)) {}
+
+    std::uint32_t at(double stageX, double stageY) const {
+        const rt::Point p = toLocal_.apply({stageX, stageY});
+        if (!bitmap_) return mask_.bounds.contains(p) ? 255 : 0;
+        const auto& data = bitmap_->bitmapData();
+        if (!data || !(p.x >= 0 && p.y >= 0 && p.x < data->width() && p.y < data->height()))
+            return 0;
+        return data->getPixel32(static_cast<int>(p.x), static_cast<int>(p.y)) >> 24;
+    }
+
+private:
+    const rt::DisplayObject& mask_;
+    rt::Matrix toLocal_;
+    const rt::Bitmap* bitmap_;
+};
+
+// A pixel drawn onto a transparent layer has its colour premultiplied by its alpha; the result
+// is straight colour with the alpha weighed by the mask's.
+std::uint32_t weigh(std::uint32_t drawn, std::uint32_t maskAlpha) {
+    const std::uint32_t a = drawn >> 24;
+    const std::uint32_t out = (a * maskAlpha + 127) / 255;
+    if (out == 0) return 0;
+    std::uint32_t pixel = out << 24;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const std::uint32_t c = (drawn >> shift) & 0xFF;
+        pixel |= std::min<std::uint32_t>(255, (c * 255 + a / 2) / a) << shift;
+    }
+    return pixel;
+}
+
+}  // namespace
+
+MaskLayers::~MaskLayers() {
+    for (auto& l : layers_) {
+        if (l.drawn) SDL_DestroyTexture(l.drawn);
+        if (l.weighed) SDL_DestroyTexture(l.weighed);
+    }
+}
+
+bool MaskLayers::makeLayers(size_t depth) {
+    while (layers_.size() <= depth) {
+        Layer l;
+        l.drawn = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    kDesignWidth, kDesignHeight);
+        l.weighed = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_STATIC, kDesignWidth, kDesignHeight);
+        if (!l.drawn || !l.weighed) {
+            if (l.drawn) SDL_DestroyTexture(l.drawn);
+            if (l.weighed) SDL_DestroyTexture(l.weighed);
+            return false;
+        }
+        SDL_SetTextureBlendMode(l.weighed, SDL_BLENDMODE_BLEND);
+        layers_.push_back(l);
+    }
+    return true;
+}
+
+void MaskLayers::drawMasked(const rt::DisplayObject& mask, const std::function<void()>& draw) {
+    const SDL_Rect box = stageBox(mask);
+    if (box.w == 0 || box.h == 0) return;
+    // Without a layer to draw in the object shows unmasked rather than not at all.
+    if (!makeLayers(depth_)) return draw();
+    // Held by index: a mask inside what draw draws may add layers.
+    const size_t depth = depth_;
+
+    SDL_Texture* below = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, layers_[depth].drawn);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    ++depth_;
+    draw();
+    --depth_;
+    pixels_.resize(static_cast<size_t>(box.w) * box.h);
+    const int pitch = box.w * static_cast<int>(sizeof(std::uint32_t));
+    const bool read =
+        SDL_RenderReadPixels(renderer_, &box, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), pitch) == 0;
+    SDL_SetRenderTarget(renderer_, below);
+    if (!read) return;
+
+    const MaskSampler sampler(mask);
+    for (int y = 0; y < box.h; ++y) {
+        std::uint32_t* row = pixels_.data() + static_cast<size_t>(y) * box.w;
+        for (int x = 0; x < box.w; ++x)
+            if (row[x] >> 24) row[x] = weigh(row[x], sampler.at(box.x + x + 0.5, box.y + y + 0.5));
+    }
+    SDL_UpdateTexture(layers_[depth].weighed, &box, pixels_.data(), pitch);
+    SDL_RenderCopy(renderer_, layers_[depth].weighed, &box, &box);
+}
+
+}  // namespace sdl
