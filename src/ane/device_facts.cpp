@@ -1,16 +1,24 @@
 #include "ane/device_facts.h"
 
-#include "runtime/runtime.h"
+#include "utils/device_util.h"
+#include "utils/mobile.h"
 
 namespace ane::device {
-namespace {
-bool manufacturerHas(const char* word) {
-    return rt::Runtime::current().device().manufacturer.find(word) != std::string::npos;
-}
-}  // namespace
 
-bool manufacturerIsMobile() { return manufacturerHas("iOS") || manufacturerHas("Android"); }
-bool manufacturerIsIos() { return manufacturerHas("iOS"); }
-std::string osText() { return rt::Runtime::current().device().os; }
+bool manufacturerIsMobile() {
+    return fw::Mobile::isIOS() || fw::Mobile::isAndroid();
+}
+bool manufacturerIsIos() {
+    return fw::Mobile::isIOS();
+}
+
+std::string osText() {
+    std::string text;
+    for (const auto& word : fw::DeviceUtil::osWords()) {
+        if (!text.empty()) text += ' ';
+        text += word;
+    }
+    return text;
+}
 
 }  // namespace ane::device

@@ -1,5 +1,5 @@
 #pragma once
-// The device tests the wrappers make, read from the runtime's device facts in one place.
+// The device tests the wrappers make, over the framework's device utilities in one place.
 #include <string>
 
 namespace ane::device {

@@ -3,9 +3,18 @@
 #include "runtime/runtime.h"
 
 namespace fw {
+namespace {
+bool manufacturerHas(const char* word) {
+    return rt::Runtime::current().device().manufacturer.find(word) != std::string::npos;
+}
+}  // namespace
 
 bool Mobile::isIOS() {
-    return rt::Runtime::current().device().manufacturer.find("iOS") != std::string::npos;
+    return manufacturerHas("iOS");
+}
+
+bool Mobile::isAndroid() {
+    return manufacturerHas("Android");
 }
 
 }  // namespace fw

@@ -1,10 +1,12 @@
 #pragma once
-// The manufacturer test of the platform: Apple devices report a manufacturer text holding "iOS".
+// The manufacturer tests of the platform: Apple devices report a manufacturer text holding
+// "iOS", Android devices one holding "Android".
 namespace fw {
 
 class Mobile {
   public:
     static bool isIOS();
+    static bool isAndroid();
 };
 
 }  // namespace fw
