@@ -6,14 +6,14 @@
 namespace fw {
 
 class VideoBtn : public rt::SimpleButton {
-  public:
+public:
     VideoBtn();
     ~VideoBtn() override;
 
     // False once the network has used up its plays: no later ready video shows the button.
     bool is_visible_able = true;
 
-  private:
+private:
     void onClick();
     void onCacheReady();
     void onPlayFinished();

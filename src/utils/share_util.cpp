@@ -30,7 +30,7 @@ void open(const std::string& url, const std::string& window = "") {
 // An id from the manifest or downloaded data goes into a link only when it is a plain id.
 bool plain(std::string_view id, std::string_view where) {
     if (GameURLs::isPlainId(id)) return true;
-    Log::error("ShareUtil", where, "store id skipped:", rt::Json(std::string(id)).dump());
+    Log::error("ShareUtil", where, "store id skipped:", rt::writeJson(rt::Json(std::string(id))));
     return false;
 }
 
@@ -108,8 +108,7 @@ void acceptRating() {
 }  // namespace
 
 void ShareUtil::init() {
-    Dispatcher::eventDispatcher.addEventListener("yesShare", "ShareUtil.share_1",
-                                                 [](rt::Event& e) { share_1(&e); });
+    Dispatcher::eventDispatcher.addEventListener("yesShare", "ShareUtil.share_1", [](rt::Event& e) { share_1(&e); });
 }
 
 void ShareUtil::MOREGAMES() {

@@ -16,7 +16,7 @@ namespace {
 using ads::AdAdcolony;
 
 class ButtonsTest : public testing::ServicesTest {
-  protected:
+protected:
     // Puts the button on the stage where a tap can reach it.
     template <class B>
     std::shared_ptr<B> place(std::shared_ptr<B> button) {

@@ -17,7 +17,7 @@ using headless::sim::AdKind;
 using headless::sim::AdState;
 
 class CGTest : public testing::ServicesTest {
-  protected:
+protected:
     std::vector<std::string> heard;
 
     void SetUp() override {

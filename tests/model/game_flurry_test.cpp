@@ -10,7 +10,7 @@ namespace fw {
 namespace {
 
 class GameFlurryTest : public testing::ServicesTest {
-  protected:
+protected:
     headless::sim::SimulatedAnalytics& analytics() { return runtime->service<headless::sim::SimulatedAnalytics>(); }
 };
 

@@ -21,7 +21,7 @@ namespace fw::testing {
 inline constexpr char kPlayAppId[] = "air.com.pramo.apps.Vornet2";
 
 class ServicesTest : public FrameworkTest {
-  protected:
+protected:
     std::string os = "android";
     std::string lang = "en";
 

@@ -11,7 +11,7 @@ namespace fw {
 namespace {
 
 class KeyboardManagerTest : public testing::ServicesTest {
-  protected:
+protected:
     void SetUp() override {
         ServicesTest::SetUp();
         KeyboardManager::getInstance().initialize();

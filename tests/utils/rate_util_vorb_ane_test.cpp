@@ -11,7 +11,7 @@ namespace {
 using headless::sim::SimulatedRatingPrompt;
 
 class RatingPromptTest : public testing::ServicesTest {
-  protected:
+protected:
     SimulatedRatingPrompt& prompt() { return runtime->service<SimulatedRatingPrompt>(); }
     size_t onLaunchCalls() {
         size_t n = 0;
@@ -35,8 +35,7 @@ TEST_F(RatingPromptTest, CreationArgumentsByLanguageWithTheRemindLabelBeforeCanc
         {"zh", "Vornet 2?", "Like our game? Give us a 5 star review!", "Rate Now", "Ask Me Later", "Don't ask again"},
         {"zh-CN", "Vornet 2", "喜欢我们的游戏吗？请给我们一个五星评价。", "评价", "以后再说", "取消"},
         {"zh-TW", "Vornet 2", "喜歡我們的遊戲嗎？請給我們一個五星評價。", "評價", "以後再說", "取消"},
-        {"ru", "Vornet 2?", "Как нашей игре? Дайте нам 5-звездочный отзыв!", "скорость", "Напомнить позже",
-         "отменить"},
+        {"ru", "Vornet 2?", "Как нашей игре? Дайте нам 5-звездочный отзыв!", "скорость", "Напомнить позже", "отменить"},
         {"it", "Vornet 2?", "Ti piace il nostro gioco? Dacci un giudizio a 5 stelle!", "tasso", "Ricorda in seguito",
          "cancellare"},
     };

@@ -23,10 +23,10 @@ TEST_F(StoreLinksTest, MoreGamesByStoreTargetAndManifestOnEveryPlatform) {
         const char* link;
     };
     const Case cases[] = {
-        {"google", true, false, kAllGames},   {"google", true, true, kAllGames},
-        {"google", false, true, kOneGame},    {"google", false, false, kAllGames},
-        {"apple", true, false, kAllGames},    {"apple", false, true, kOneGame},
-        {"amazon", true, false, kAmazonMore}, {"amazon", false, true, kAmazonMore},
+        {"google", true, false, kAllGames},    {"google", true, true, kAllGames},
+        {"google", false, true, kOneGame},     {"google", false, false, kAllGames},
+        {"apple", true, false, kAllGames},     {"apple", false, true, kOneGame},
+        {"amazon", true, false, kAmazonMore},  {"amazon", false, true, kAmazonMore},
         {"samsung", true, true, kSamsungMore}, {"samsung", false, false, kSamsungMore},
         {"china", true, false, kOwnPlainPage}, {"china", false, true, kOwnPlainPage},
     };
@@ -98,7 +98,7 @@ TEST_F(StoreLinksTest, IdsThatAreNotPlainNeverReachALink) {
     rt::LogCapture log;
     for (const char* os : {"android", "ios"}) {
         startOn(os, "en");
-        for (const char* id : {"air.x&reviewId=0", "air.x/../y", "air.x y", ""}) ShareUtil::gotoMarket(id);
+        for (const char* id : {"air.x&reviewId=0", "air.x/../y", "air.x y", "", "air.\xff"}) ShareUtil::gotoMarket(id);
         EXPECT_EQ(opened(), 0u) << os;
     }
     EXPECT_TRUE(log.contains("store id skipped:"));
@@ -134,14 +134,11 @@ TEST_F(StoreLinksTest, RatingOpensTheReviewPageOfTheBuildsStore) {
         {true, false, "amazon",
          "itms-apps://itunes.apple.com/WebObjects/MZStore.woa/wa/viewContentsUserReviews"
          "?onlyLatestVersion=false&type=Purple+Software&id=987654321"},
-        {false, true, "google",
-         "https://play.google.com/store/apps/details?id=air.com.pramo.apps.Vornet2&reviewId=0"},
+        {false, true, "google", "https://play.google.com/store/apps/details?id=air.com.pramo.apps.Vornet2&reviewId=0"},
         {false, false, "amazon", "http://www.amazon.com/gp/mas/dl/android?p=air.com.pramo.apps.Vornet2"},
         {false, false, "samsung", "samsungapps://ProductDetail/air.com.pramo.apps.Vornet2"},
-        {false, false, "apple",
-         "https://play.google.com/store/apps/details?id=air.com.pramo.apps.Vornet2&reviewId=0"},
-        {false, false, "china",
-         "https://play.google.com/store/apps/details?id=air.com.pramo.apps.Vornet2&reviewId=0"},
+        {false, false, "apple", "https://play.google.com/store/apps/details?id=air.com.pramo.apps.Vornet2&reviewId=0"},
+        {false, false, "china", "https://play.google.com/store/apps/details?id=air.com.pramo.apps.Vornet2&reviewId=0"},
     };
     manifest().is_enable_illegal_rate = true;
     for (const Case& c : cases) {

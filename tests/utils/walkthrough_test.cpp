@@ -9,7 +9,7 @@ namespace {
 constexpr char kReview[] = "https://play.google.com/store/apps/details?id=air.com.pramo.apps.Vornet2&reviewId=0";
 
 class WalkthroughTest : public testing::ServicesTest {
-  protected:
+protected:
     MyStatistics& stats() { return *LibConsts.statistics; }
     // Opened links that are the walkthrough, in a new window.
     int walkthroughsOpened() {
