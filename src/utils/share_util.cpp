@@ -5,6 +5,7 @@
 #include "model/ad_manifest.h"
 #include "model/game_urls.h"
 #include "model/lib_consts.h"
+#include "model/manifest_util_ios.h"
 #include "model/my_statistics.h"
 #include "model/phisic_constants.h"
 #include "runtime/dialogs.h"
@@ -32,11 +33,6 @@ bool plain(std::string_view id, std::string_view where) {
     if (GameURLs::isPlainId(id)) return true;
     Log::error("ShareUtil", where, "store id skipped:", rt::writeJson(rt::Json(std::string(id))));
     return false;
-}
-
-// The loader's promotion target for the device's language; none before the loader exists.
-std::string promotionTargetByCountry() {
-    return {};
 }
 
 void addShareHints() {
@@ -114,7 +110,7 @@ void ShareUtil::init() {
 void ShareUtil::MOREGAMES() {
     const AdManifest* m = manifest();
     if (!m) return;
-    const std::string target = promotionTargetByCountry();
+    const std::string target = ManifestUtil_IOS::cur_promotion_app_by_country.value_or("");
     if (!target.empty()) {
         if (target.starts_with("air."))
             gotoMarket(target);

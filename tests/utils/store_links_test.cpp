@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/manifest_util_ios.h"
 #include "model/services_fixture.h"
 #include "runtime/log.h"
 #include "utils/share_util.h"
@@ -84,6 +85,42 @@ TEST_F(StoreLinksTest, StorePageByPlatformLanguageAndStoreTarget) {
         manifest().sequel_app = "https://app.example.cn/sequel";
         ShareUtil::gotoMarket("4711");
         EXPECT_EQ(lastLink(), c.link);
+    }
+}
+
+TEST_F(StoreLinksTest, APerCountryTargetComesFirstAndSkipsTheMoreGamesKeys) {
+    struct Case {
+        const char* lang;
+        const char* target;
+        const char* link;
+    };
+    const Case cases[] = {
+        {"en", "air.com.pramo.apps.Sequel", "https://play.google.com/store/apps/details?id=air.com.pramo.apps.Sequel"},
+        {"zh-CN", "air.com.pramo.apps.Sequel", "https://app.example.cn/sequel"},
+        {"en", "https://example.com/promo", "https://example.com/promo"},
+        {"ru", "", kAllGames},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lang) + " " + c.target);
+        startOn("android", c.lang);
+        manifest().sequel_app = "https://app.example.cn/sequel";
+        manifest().url_allgame = kAllGames;
+        ManifestUtil_IOS::cur_promotion_app_by_country = c.target;
+        ShareUtil::MOREGAMES();
+        EXPECT_EQ(opened(), 1u);
+        EXPECT_EQ(lastLink(), c.link);
+    }
+    startOn("ios", "zh-CN");
+    ManifestUtil_IOS::cur_promotion_app_by_country = "air.com.pramo.apps.Sequel";
+    ShareUtil::MOREGAMES();
+    EXPECT_EQ(lastLink(), "https://itunes.apple.com/app/idair.com.pramo.apps.Sequel?ls=1&mt=8");
+}
+
+TEST_F(StoreLinksTest, APerCountryTargetThatIsNeitherAPlainIdNorAnAcceptedLinkOpensNothing) {
+    for (const char* target : {"air.x?id=evil", "javascript:alert(1)", "intent://x#Intent;end"}) {
+        ManifestUtil_IOS::cur_promotion_app_by_country = target;
+        ShareUtil::MOREGAMES();
+        EXPECT_EQ(opened(), 0u) << target;
     }
 }
 
