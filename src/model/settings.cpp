@@ -1,6 +1,8 @@
 #include "model/settings.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -72,11 +74,17 @@ std::optional<std::string> parseSettings(std::string_view text, Settings& out) {
         return std::string(
             "\"configuration_server\" must be an http:// or https:// address ending in \"/\"");
     if (auto err = readText(doc, "analytics_key_android", s.analyticsKeyAndroid)) return err;
+    if (auto err = readText(doc, "app_store_affiliate_token", s.appStoreAffiliateToken)) return err;
+    if (s.appStoreAffiliateToken.size() != 6 ||
+        !std::all_of(s.appStoreAffiliateToken.begin(), s.appStoreAffiliateToken.end(),
+                     [](unsigned char c) { return std::isalnum(c) != 0; }))
+        return std::string("\"app_store_affiliate_token\" must be six letters and digits");
     if (auto err = readTexts(doc, "ad_manifest", kManifestKeys, s.manifestTexts)) return err;
     if (auto err = readTexts(doc, "ad_manifest_china", kManifestKeysChina, s.manifestTextsChina))
         return err;
     for (const auto& [key, value] : doc.items())
         if (key != "configuration_server" && key != "analytics_key_android" &&
+            key != "app_store_affiliate_token" &&
             key != "ad_manifest" && key != "ad_manifest_china")
             return "unknown setting \"" + key + "\"";
     s.loaded = true;

@@ -20,6 +20,8 @@ struct Settings {
     // Base address of the configuration server, ending in "/".
     std::string configurationServer;
     std::string analyticsKeyAndroid;
+    // The App Store affiliate token of the review link: six letters and digits.
+    std::string appStoreAffiliateToken;
     // Text defaults of the ad manifest, by key: the global set and where the China set differs.
     std::map<std::string, std::string, std::less<>> manifestTexts;
     std::map<std::string, std::string, std::less<>> manifestTextsChina;

@@ -1,6 +1,8 @@
 #include "model/static_state.h"
 
+#include "content/cg.h"
 #include "events/dispatcher.h"
+#include "model/game_urls.h"
 #include "model/lib_consts.h"
 #include "model/phisic_constants.h"
 
@@ -10,6 +12,8 @@ void resetStaticState() {
     LibConsts.reset();
     Dispatcher::reset();
     PhisicConstants::reset();
+    GameURLs::reset();
+    CG::reset();
 }
 
 }  // namespace fw

@@ -75,6 +75,8 @@ TEST_F(SettingsTest, AMissingOrBrokenFileIsAClearError) {
         {"[]", "not a JSON object"},
         {broken([](rt::Json& d) { d.erase("analytics_key_android"); }), "analytics_key_android"},
         {broken([](rt::Json& d) { d["analytics_key_android"] = 5; }), "analytics_key_android"},
+        {broken([](rt::Json& d) { d["app_store_affiliate_token"] = "k4Rw7"; }), "app_store_affiliate_token"},
+        {broken([](rt::Json& d) { d["app_store_affiliate_token"] = "k4Rw7/"; }), "app_store_affiliate_token"},
         {broken([](rt::Json& d) { d["configuration_server"] = "ftp://host/"; }),
          "configuration_server"},
         {broken([](rt::Json& d) { d["configuration_server"] = "http://host/public/project"; }),
@@ -100,7 +102,7 @@ TEST_F(SettingsTest, AMissingOrBrokenFileIsAClearError) {
 // Every value of the settings file lives there alone: no source, test or server file repeats it.
 TEST_F(SettingsTest, NoOtherFileOfTheProjectHoldsAKey) {
     const rt::Json doc = shipped();
-    std::vector<std::string> secrets = {doc["analytics_key_android"]};
+    std::vector<std::string> secrets = {doc["analytics_key_android"], doc["app_store_affiliate_token"]};
     for (const auto& section : {"ad_manifest", "ad_manifest_china"})
         for (const auto& [key, value] : doc[section].items()) secrets.push_back(value);
     for (const auto& dir : {"src", "apps", "tests", "bench", "server"}) {
