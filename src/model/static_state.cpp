@@ -4,6 +4,7 @@
 #include "events/dispatcher.h"
 #include "model/game_urls.h"
 #include "model/lib_consts.h"
+#include "model/manifest_util_ios.h"
 #include "model/phisic_constants.h"
 
 namespace fw {
@@ -14,6 +15,7 @@ void resetStaticState() {
     PhisicConstants::reset();
     GameURLs::reset();
     CG::reset();
+    ManifestUtil_IOS::resetStatics();
 }
 
 }  // namespace fw

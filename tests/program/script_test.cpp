@@ -42,6 +42,7 @@ struct Fixture : ::testing::Test {
         rt::RuntimeOptions o;
         o.dataDir = dir / "data";
         o.assetDir = dir / "assets";
+        o.settings = std::filesystem::path(ESCAPE_SOURCE_DIR) / "assets/settings.json";
         host = std::make_unique<AppHost>(o, [this](rt::Runtime& rt) {
             auto root = makeTimelineRoot(rt);
             root->addFrameScript(1, [this, r = root.get()] {

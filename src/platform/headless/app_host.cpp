@@ -1,5 +1,7 @@
 #include "platform/headless/app_host.h"
 
+#include "model/settings.h"
+#include "model/static_state.h"
 #include "platform/headless/device_setup.h"
 #include "runtime/web.h"
 
@@ -23,6 +25,8 @@ AppHost::AppHost(rt::RuntimeOptions options, RootFactory factory)
 AppHost::~AppHost() { stop(); }
 
 std::optional<std::string> AppHost::start() {
+    // Each start is a fresh process as far as the framework's process-wide state goes.
+    fw::resetStaticState();
     runtime_ = std::make_unique<rt::Runtime>(options_);
     setUpSimulatedDevice(*runtime_);
     // The virtual clock does not pass a frame while a reply is on its way, so runs repeat exactly.
@@ -32,6 +36,8 @@ std::optional<std::string> AppHost::start() {
     });
     if (auto err = rt::StageData::load(options_.assetDir / "stage", runtime_->stageData()))
         return "stage data: " + *err;
+    // The framework's deployment settings are read afresh at each start, before the root exists.
+    if (auto err = fw::loadSettings(*runtime_)) return *err;
     root_ = factory_(*runtime_);
     if (!root_) return "no root object";
     const auto problems = runtime_->instanceUses().verify(runtime_->stageData());
