@@ -9,6 +9,7 @@
 #include "options.h"
 #include "platform/headless/app_host.h"
 #include "platform/headless/device_setup.h"
+#include "platform/headless/game_probe.h"
 #include "platform/headless/script.h"
 #include "runtime/log.h"
 
@@ -104,7 +105,8 @@ int main(int argc, char** argv) {
     if (!opt.headless)
         std::cerr << "escape: this build has no window; starting the text console (see --help)\n";
 
-    headless::AppHost host(ro, headless::makeTimelineRoot);
+    headless::AppHost host(ro, headless::makeGameRoot);
+    headless::aliasGameStores(host);
     if (auto err = host.start()) {
         std::cerr << "escape: " << *err << "\n";
         return 1;
