@@ -10,6 +10,7 @@
 #include "options.h"
 #include "platform/headless/app_host.h"
 #include "platform/headless/device_setup.h"
+#include "platform/headless/game_probe.h"
 #include "platform/headless/script.h"
 #include "runtime/log.h"
 #ifdef ESCAPE_WINDOW
@@ -119,7 +120,7 @@ int main(int argc, char** argv) {
         std::string why;
         if (auto video = sdl::Video::open(why)) {
             ro.virtualClock = false;
-            headless::AppHost host(ro, headless::makeTimelineRoot);
+            headless::AppHost host(ro, headless::makeGameRoot);
             if (!started(host)) return 1;
             const int status = sdl::playInWindow(host, {opt.screenshot, opt.afterMs});
             host.stop();
@@ -136,7 +137,8 @@ int main(int argc, char** argv) {
         std::cerr << "escape: " << noWindow << "; starting the text console (see --help)\n";
     }
 
-    headless::AppHost host(ro, headless::makeTimelineRoot);
+    headless::AppHost host(ro, headless::makeGameRoot);
+    headless::aliasGameStores(host);
     if (!started(host)) return 1;
 
     int status = 0;

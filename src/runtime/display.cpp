@@ -197,7 +197,12 @@ std::shared_ptr<DisplayObject> instantiate(const InstanceDef& d) {
             o = t;
             break;
         }
-        case Kind::Clip: o = std::make_shared<MovieClip>(d.clip); break;
+        case Kind::Clip: {
+            auto mc = std::make_shared<MovieClip>(d.clip);
+            mc->buttonMode = d.buttonMode;
+            o = mc;
+            break;
+        }
         case Kind::Container: o = std::make_shared<Container>(); break;
         default: o = std::make_shared<DisplayObject>(d.kind); break;
     }

@@ -73,6 +73,8 @@ bool readInstance(const Json& j, InstanceDef& d, int frameCount, Reader& r, cons
     }
     d.rotation = j.value("rotation", 0.0);
     d.visible = j.value("visible", true);
+    d.buttonMode = j.value("buttonMode", false);
+    if (d.buttonMode && d.kind != Kind::Clip) return r.fail(at + ": only clips take buttonMode");
     d.caption = j.value("caption", std::string());
     d.text = j.value("text", std::string());
     if (j.contains("clip")) {

@@ -27,6 +27,7 @@ struct InstanceDef {
     Point pivot;   // the registration point, relative to the rect's top-left
     double rotation = 0;
     bool visible = true;
+    bool buttonMode = false;  // a clip that acts as a button
     std::string caption;
     std::string text;  // text fields
     std::shared_ptr<const ClipDef> clip;  // clips: their own frames and children

@@ -18,34 +18,17 @@
 
 namespace {
 
-// Two frames; the root timeline stays on the first. Of the buttons, "play" and "more" stand on
-// frame 1, "door" only on frame 2, "secret" is hidden; the plank is turned a quarter about its
-// top-left corner, so it hangs down-left of (700, 200).
-const char* kStage = R"({
-  "frameCount": 2,
-  "frames": [{"frame": 1, "label": "menu", "caption": "main menu"}, {"frame": 2, "label": "room", "caption": "a room"}],
-  "instances": [
-    {"name": "play", "kind": "button", "frames": [1, 2], "rect": [100, 120, 200, 80], "caption": "Play"},
-    {"name": "more", "kind": "button", "frames": 1, "rect": [500, 300, 160, 60], "caption": "More"},
-    {"name": "door", "kind": "button", "frames": 2, "rect": [500, 100, 160, 60], "caption": "only in the room"},
-    {"name": "secret", "kind": "button", "frames": 1, "rect": [100, 300, 120, 60], "visible": false},
-    {"name": "plank", "kind": "shape", "frames": 1, "rect": [700, 200, 200, 40], "rotation": 90}
-  ]
-})";
-
+// A fresh data folder for one run of the game (a first start on a new device).
 struct Folder {
     std::filesystem::path path = std::filesystem::temp_directory_path() /
                                  ("escape-window-" + std::to_string(::getpid()) + "-" +
                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
     Folder() {
         std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path / "assets/stage");
-        std::ofstream(path / "assets/stage/timeline.json") << kStage;
+        std::filesystem::create_directories(path);
     }
     ~Folder() { std::filesystem::remove_all(path); }
-    std::string args() const {
-        return "--assets " + (path / "assets").string() + " --data-dir " + (path / "data").string();
-    }
+    std::string args() const { return "--data-dir " + (path / "data").string(); }
 };
 
 // Runs a shell command line; its exit status, with stdout and stderr in out.
@@ -79,7 +62,7 @@ TEST(ProgramWindow, CommandLineMistakes) {
 // program says so and plays on in the text console; a screenshot cannot be had.
 TEST(ProgramWindow, WithoutADisplayTheTextConsoleStarts) {
     Folder f;
-    std::ofstream(f.path / "commands") << "wait 100\nexpect frame menu\n";
+    std::ofstream(f.path / "commands") << "wait 6000\nexpect frame menuScreen\n";
     const std::string bare =
         "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + kEscape + " " + f.args();
     std::string out;
@@ -100,7 +83,8 @@ bool onPath(const std::string& program) {
     return run("command -v " + program, out) == 0;
 }
 
-// Takes a screenshot through the given command prefix and checks it against the layout above.
+// Takes a screenshot of the main menu once the splash is gone, through the given command prefix,
+// and holds it against the authored layout of assets/stage/menus.json and shell.json.
 // The system's GL and D-Bus libraries leave allocations behind at exit, so a sanitized build checks
 // leaks here only in our code's own tests (sdl_tests), not in the whole windowed program.
 void expectTheAuthoredLayout(const std::string& prefix) {
@@ -109,7 +93,7 @@ void expectTheAuthoredLayout(const std::string& prefix) {
     const std::string noLeakCheck = "env ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" ";
     std::string out;
     ASSERT_EQ(run(prefix + " " + noLeakCheck + kEscape + " " + f.args() + " --screenshot " +
-                      shot.string() + " --after 500",
+                      shot.string() + " --after 6000",
                   out),
               0)
         << out;
@@ -123,16 +107,14 @@ void expectTheAuthoredLayout(const std::string& prefix) {
         sdl::Colour colour;
         const char* what;
     } probes[] = {
-        {110, 190, sdl::palette::ButtonFill, "play"},
-        {290, 130, sdl::palette::ButtonFill, "play"},
-        {100, 160, sdl::palette::ButtonBorder, "play's edge"},
-        {510, 350, sdl::palette::ButtonFill, "more"},
-        {580, 110, sdl::palette::Background, "door, which stands on frame 2 only"},
-        {110, 350, sdl::palette::Background, "the hidden button"},
-        {670, 390, sdl::palette::BoxFill, "the turned plank"},
-        {750, 210, sdl::palette::Background, "where the plank would lie unturned"},
-        {400, 250, sdl::palette::Background, "the stage between them"},
-        {799, 479, sdl::palette::Background, "the far corner"},
+        {320, 190, sdl::palette::ButtonFill, "Play, a clip acting as a button"},
+        {320, 330, sdl::palette::ButtonFill, "Options"},
+        {730, 460, sdl::palette::ButtonFill, "the rate button"},
+        {210, 110, sdl::palette::BoxFill, "the title"},
+        {140, 200, sdl::palette::Background, "the level buttons, hidden on the main menu"},
+        {770, 30, sdl::palette::Background, "the in-level options button, hidden on the main menu"},
+        {150, 300, sdl::palette::Background, "the stage beside the buttons"},
+        {799, 300, sdl::palette::Background, "the right edge"},
     };
     for (const auto& p : probes) {
         const unsigned char* c = px + (static_cast<size_t>(p.y) * w + p.x) * 3;

@@ -1,6 +1,7 @@
 #include "platform/headless/device_setup.h"
 
 #include "platform/headless/dialog_link_commands.h"
+#include "platform/headless/game_probe.h"
 #include "platform/headless/script.h"
 #include "platform/headless/sim/ad_commands.h"
 #include "platform/headless/sim/service_libraries.h"
@@ -18,6 +19,7 @@ void registerAllCommands() {
     registerRuntimeCommands();
     registerDialogAndLinkCommands();
     sim::registerAdCommands();
+    registerGameCommands();
 }
 
 }  // namespace headless
