@@ -1,12 +1,31 @@
 #include "game/mechanisms/erase_mask.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace game::mechanisms {
 
 namespace {
 // Only a pixel wholly under the pen is erased to alpha 0.
 constexpr std::uint8_t kFull = 255;
+
+// A mask pixel rebuilt from opaque white depends on its coverage alone: the erase blend of white
+// by that coverage, looked up instead of refilled and blended pixel by pixel.
+const std::array<std::uint32_t, 256> kErasedWhite = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (int c = 0; c < 256; ++c)
+        t[c] = rt::blendPixel(EraseMask::kOpaqueWhite, 0, static_cast<std::uint8_t>(c), rt::BlendMode::Erase);
+    return t;
+}();
+
+void rebuild(rt::BitmapData& bitmap, const rt::CoverageMask& coverage, rt::PixelBox region) {
+    for (int y = region.y0; y < region.y1; ++y) {
+        std::uint32_t* px = bitmap.row(y);
+        const std::uint8_t* cov = coverage.row(y);
+        for (int x = region.x0; x < region.x1; ++x) px[x] = kErasedWhite[cov[x]];
+    }
+}
 
 // Grows box by the wholly covered pixels inside region.
 void addCleared(rt::PixelBox& box, const rt::CoverageMask& coverage, rt::PixelBox region) {
@@ -43,8 +62,7 @@ void EraseMask::lineTo(rt::Point p) {
     const auto& s = path_.segments().back();
     const rt::PixelBox changed = rt::strokeSegmentCoverage(coverage_, s.a, s.b, kLineSize);
     if (changed.empty()) return;
-    bitmap_->fillRect(changed.rect(), kOpaqueWhite);
-    rt::applyErase(*bitmap_, coverage_, changed);
+    rebuild(*bitmap_, coverage_, changed);
     addCleared(cleared_, coverage_, changed);
 }
 

@@ -5,6 +5,7 @@
 // the mask of a full re-render of all strokes, since a pixel's coverage is that of the stroke
 // covering it most. The box of fully cleared pixels is kept as lines are drawn, as pixels only
 // ever become cleared.
+#include <cstdint>
 #include <memory>
 
 #include "runtime/bitmap.h"
