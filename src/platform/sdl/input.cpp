@@ -64,8 +64,11 @@ std::optional<rt::Input> InputTranslator::translate(const SDL_Event& e, const Ex
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_LEAVE:
                     return rt::Input{T::Leave};
-                case SDL_WINDOWEVENT_ENTER:
-                    return rt::Input{T::Enter};
+                case SDL_WINDOWEVENT_ENTER: {
+                    int x = 0, y = 0;
+                    SDL_GetMouseState(&x, &y);
+                    return pointer(T::Enter, fit.toDesign(x, y));
+                }
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_MINIMIZED:
                     return activeState(false);
