@@ -143,11 +143,11 @@ TEST_F(PromotionStripTest, OddLists) {
          R"({"apps": [{"index": 1, "id": "air.no.logo"}, {"index": 2, "id": "air.com.pramo.apps.Vornet3"}]})",
          {70}, 140},
         {"ids that are not plain are skipped",
-         R"({"apps": [{"id": "../../../etc"}, {"id": "a b"}, {"id": ""}, {"id": ["x"]}, {},
-                      {"index": 1, "id": "air.com.pramo.apps.Vornet1"}]})",
+         R"({"apps": [{"id": "../../../etc"}, {"id": ".."}, {"id": "a b"}, {"id": ""}, {"id": ["x"]},
+                      {}, {"index": 1, "id": "air.com.pramo.apps.Vornet1"}]})",
          {0}, 70},
-        {"entries that are not objects are skipped", R"({"apps": [1, "x", null, [], {"id": "air.com.pramo.apps.Vornet1"}]})",
-         {0}, 70},
+        {"entries that are not objects are skipped",
+         R"({"apps": [1, "x", null, [], {"id": "air.com.pramo.apps.Vornet1"}]})", {0}, 70},
         {"apps that is not a list", R"({"apps": {"id": "air.com.pramo.apps.Vornet1"}})", {}, 0},
     };
     for (const auto& c : cases) {
