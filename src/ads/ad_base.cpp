@@ -18,7 +18,10 @@ rt::ListenerKey callbackKey(const AdBase* adapter) {
 AdBase::AdBase(std::string_view name, std::shared_ptr<fw::AdManifest> manifest)
     : _tag(name), _manifest(std::move(manifest)) {}
 
-AdBase::~AdBase() = default;
+// The network object may outlive the adapter; it must not call back into a destroyed one.
+AdBase::~AdBase() {
+    AdBase::_dispose();
+}
 
 void AdBase::set_interstitial_request_times(int value) {
     interstitial_request_times_ = value;

@@ -81,11 +81,8 @@ public:
 
     // Observation of the adapter's own counters and switches.
     int bannerAlign() const { return banner_align; }
-    int receiveTimes() const { return onInterstitialReceiveTimes; }
     int failedTimes() const { return loadAdFailedTimes; }
     bool initedOk() const { return _initedOk; }
-    bool isLandscape() const { return _isLandscape; }
-    const std::shared_ptr<fw::AdManifest>& manifest() const { return _manifest; }
 
 protected:
     // The network's event source, from which the fifteen callbacks come. The adapter keeps its

@@ -59,7 +59,6 @@ public:
     AdBase* chooseInterstitialAvariableAd(int slot);
 
     // Observation of the manager's state.
-    const std::shared_ptr<fw::AdManifest>& manifest() const { return manifest_; }
     bool listsExist() const { return listsExist_; }
     const AdList& adBannerList() const { return adBannerList_; }
     const AdList& adInterstitialList() const { return adInterstitialList_; }

@@ -16,7 +16,7 @@ struct Step {
     std::string showing;  // the network on the screen afterwards, or ""
     Strings loading;      // networks with a load pending afterwards
     int curRation;
-    Strings listed;       // the interstitial rotation afterwards
+    Strings listed;  // the interstitial rotation afterwards
 };
 
 class RotationTest : public AdTest {
@@ -25,11 +25,20 @@ protected:
         for (size_t i = 0; i < steps.size(); ++i) {
             const Step& s = steps[i];
             switch (s.act) {
-                case Act::Start: break;
-                case Act::Request: request(); break;
-                case Act::Arrive: arrive(s.network); break;
-                case Act::Fail: arrive(s.network, false); break;
-                case Act::Close: closeAd(s.network); break;
+                case Act::Start:
+                    break;
+                case Act::Request:
+                    request();
+                    break;
+                case Act::Arrive:
+                    arrive(s.network);
+                    break;
+                case Act::Fail:
+                    arrive(s.network, false);
+                    break;
+                case Act::Close:
+                    closeAd(s.network);
+                    break;
                 case Act::OptionsTap:
                     main().showInterstitialByAdTypeAndFailTimes(1);
                     frame();
@@ -241,7 +250,7 @@ TEST_F(RotationTest, FailCountRuleOfTheOptionsButton) {
         int frequency;
         bool answer;
     };
-    const Case cases[] = {{1, 1, true},       {1, 2, false},       {1, 0, false},  {-2, 2, true}, {1, -1, true},
+    const Case cases[] = {{1, 1, true},        {1, 2, false},       {1, 0, false}, {-2, 2, true}, {1, -1, true},
                           {INT_MIN, -1, true}, {5, INT_MIN, false}, {0, 0, false}, {3, 3, true}};
     auto m = useManifest();
     startManagers(m);
