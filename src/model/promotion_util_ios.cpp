@@ -16,6 +16,12 @@ namespace {
 
 constexpr double kCell = PromotionConst::APP_ITEM_WIDTH + PromotionConst::APP_ITEM_GAP_X;
 
+// The id names the logo's folder and the store page: only a plain id may, and never one of dots
+// alone, which a server would read as a folder of its own or the one above.
+bool usableId(const std::string& id) {
+    return GameURLs::isPlainId(id) && id.find_first_not_of('.') != std::string::npos;
+}
+
 }  // namespace
 
 PromotionUtil_IOS::PromotionUtil_IOS() : container_(std::make_shared<rt::Container>()) {
@@ -54,10 +60,9 @@ void PromotionUtil_IOS::onList(const std::string& text) {
             Log::error("PromotionUtil_IOS", "more than", MAX_APPS, "apps; the rest skipped");
             break;
         }
-        // The id names the logo's folder and the store page: only a plain id may.
         const rt::Json* id = entry.is_object() && entry.contains("id") ? &entry["id"] : nullptr;
         const std::string idText = id ? toText(*id).value_or("") : "";
-        if (!GameURLs::isPlainId(idText)) {
+        if (!usableId(idText)) {
             Log::error("PromotionUtil_IOS", "app skipped; its id is not a plain store id:",
                        rt::writeJson(id ? *id : rt::Json()));
             continue;

@@ -49,6 +49,9 @@ class SampleServer {
             res.set_content(it->second.body, it->second.type);
             return httplib::Server::HandlerResponse::Handled;
         });
+        // Enough threads for every logo of a long promotion list at once: an idle kept-alive
+        // connection holds its thread.
+        server_.new_task_queue = [] { return new httplib::ThreadPool(64); };
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running()) std::this_thread::yield();
@@ -178,6 +181,31 @@ inline std::string sampleFile(const std::string& requestPath) {
     return readFile(sourceDir() / "server" / requestPath.substr(1));
 }
 
+// What the game writes into the configuration before the framework starts.
+inline void configureLikeTheGame() {
+    LibConsts.SHARED_OBJECT_NAME = kStoreName;
+    LibConsts.APP_NAME_EN = "Vornet 2?";
+    LibConsts.APP_NAME_CN = "Vornet 2";
+    LibConsts.APP_NAME_TW = "Vornet 2";
+    LibConsts.APP_NAME_RU = "Vornet 2?";
+    LibConsts.APP_NAME_IT = "Vornet 2?";
+    LibConsts.WIDTH_DESIGN = 800;
+    LibConsts.SPLASH_TIME = 5000;
+    LibConsts.statistics = std::make_shared<MyStatistics>();
+    LibConsts.statistics->initialize();
+    GameURLs::PLAY_APP_ID = kAppId;
+}
+
+// A settings file like the shipped one, naming another configuration server.
+inline std::filesystem::path writeSettings(const std::filesystem::path& folder,
+                                           const std::string& serverBase) {
+    const auto path = folder / "settings.json";
+    rt::Json s = *rt::parseJson(readFile(sourceDir() / "assets/settings.json")).value;
+    s["configuration_server"] = serverBase;
+    std::ofstream(path) << rt::writeJson(s);
+    return path;
+}
+
 class ConfigServerTest : public FrameworkTest {
   protected:
     static void SetUpTestSuite() {
@@ -200,10 +228,7 @@ class ConfigServerTest : public FrameworkTest {
         rt::RuntimeOptions o = FrameworkTest::options();
         o.lang = lang;
         o.os = os;
-        o.settings = folder.path / "settings.json";
-        rt::Json s = *rt::parseJson(readFile(sourceDir() / "assets/settings.json")).value;
-        s["configuration_server"] = serverBase;
-        std::ofstream(o.settings) << rt::writeJson(s);
+        o.settings = writeSettings(folder.path, serverBase);
         return o;
     }
 
@@ -212,17 +237,7 @@ class ConfigServerTest : public FrameworkTest {
         headless::setUpSimulatedDevice(*runtime);
         runtime->setBeforeFrameHook(
             [this] { runtime->service<rt::WebClient>().waitForInFlight(std::chrono::seconds(10)); });
-        LibConsts.SHARED_OBJECT_NAME = kStoreName;
-        LibConsts.APP_NAME_EN = "Vornet 2?";
-        LibConsts.APP_NAME_CN = "Vornet 2";
-        LibConsts.APP_NAME_TW = "Vornet 2";
-        LibConsts.APP_NAME_RU = "Vornet 2?";
-        LibConsts.APP_NAME_IT = "Vornet 2?";
-        LibConsts.WIDTH_DESIGN = 800;
-        LibConsts.SPLASH_TIME = 5000;
-        LibConsts.statistics = std::make_shared<MyStatistics>();
-        LibConsts.statistics->initialize();
-        GameURLs::PLAY_APP_ID = kAppId;
+        configureLikeTheGame();
     }
 
     // Ends the run as the device would and starts the next one; the test's own objects of the

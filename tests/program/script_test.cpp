@@ -178,6 +178,12 @@ TEST(Program, ExitCodesSayWhatWentWrong) {
     EXPECT_EQ(runProgram("--headless --os windows", &out), 2);
     EXPECT_EQ(runProgram("--headless --script", &out), 2);
     EXPECT_EQ(runProgram("--headless < " + (dir / "ok.play").string()), 0) << "commands from standard input";
+    // The deployment settings are read at the start; without them the program does not start.
+    EXPECT_EQ(runProgram("--headless --settings " + (dir / "none.json").string() + " --script " +
+                             (dir / "ok.play").string(),
+                         &out),
+              1);
+    EXPECT_NE(out.find("settings file"), std::string::npos) << out;
     std::filesystem::remove_all(dir);
 }
 
