@@ -72,7 +72,8 @@ std::string GameURLs::samsungAppStorePage(std::string_view id) {
 }
 
 bool GameURLs::isPlainId(std::string_view id) {
-    if (id.empty()) return false;
+    // Dots alone ("." or "..") would name a folder when an id becomes part of a path.
+    if (id.find_first_not_of('.') == std::string_view::npos) return false;
     for (char c : id) {
         const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
                            c == '_' || c == '-';

@@ -43,7 +43,7 @@ TEST_F(GameURLsTest, StorePagesOfAnyId) {
 TEST(PlainIdTest, OnlyLettersDigitsDotsUnderscoresAndHyphens) {
     for (const char* id : {"air.com.pramo.apps.Vornet1", "123456789", "a_b-c.D9"})
         EXPECT_TRUE(GameURLs::isPlainId(id)) << id;
-    for (const char* id : {"", "air.x&id=evil", "../logo", "a b", "air.x/", "x?y", "a#b", "ä", "a\nb", "a%20"})
+    for (const char* id : {"", ".", "..", "...", "air.x&id=evil", "../logo", "a b", "air.x/", "x?y", "a#b", "ä", "a\nb", "a%20"})
         EXPECT_FALSE(GameURLs::isPlainId(id)) << id;
 }
 
