@@ -1,4 +1,5 @@
-// escape: the game. Headless with --headless (play scripts or a text console on standard input).
+// escape: the game, in a window; headless with --headless (play scripts or a text console on
+// standard input), and also when there is no display.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,6 +13,10 @@
 #include "platform/headless/game_probe.h"
 #include "platform/headless/script.h"
 #include "runtime/log.h"
+#ifdef ESCAPE_WINDOW
+#include "platform/sdl/play_window.h"
+#include "platform/sdl/window.h"
+#endif
 
 namespace {
 
@@ -43,6 +48,14 @@ int runCommands(headless::AppHost& host, std::istream& in, bool interactive) {
         if (interactive) std::cout << "> " << std::flush;
     }
     return 0;
+}
+
+bool started(headless::AppHost& host) {
+    if (auto err = host.start()) {
+        std::cerr << "escape: " << *err << "\n";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -102,15 +115,32 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    if (!opt.headless)
-        std::cerr << "escape: this build has no window; starting the text console (see --help)\n";
+    if (!opt.headless) {
+#ifdef ESCAPE_WINDOW
+        std::string why;
+        if (auto video = sdl::Video::open(why)) {
+            ro.virtualClock = false;
+            headless::AppHost host(ro, headless::makeGameRoot);
+            headless::aliasGameStores(host);
+            if (!started(host)) return 1;
+            const int status = sdl::playInWindow(host, {opt.screenshot, opt.afterMs});
+            host.stop();
+            return status;
+        }
+        const std::string noWindow = "no display available (" + why + ")";
+#else
+        const std::string noWindow = "this build has no window";
+#endif
+        if (!opt.screenshot.empty()) {
+            std::cerr << "escape: cannot take a screenshot: " << noWindow << "\n";
+            return 1;
+        }
+        std::cerr << "escape: " << noWindow << "; starting the text console (see --help)\n";
+    }
 
     headless::AppHost host(ro, headless::makeGameRoot);
     headless::aliasGameStores(host);
-    if (auto err = host.start()) {
-        std::cerr << "escape: " << *err << "\n";
-        return 1;
-    }
+    if (!started(host)) return 1;
 
     int status = 0;
     if (!opt.script.empty()) {

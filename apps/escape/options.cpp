@@ -8,12 +8,14 @@ const char* const kUsage =
     "usage: escape [--headless] [--script FILE] [--data-dir DIR] [--lang CODE]\n"
     "              [--os android|ios] [--arch ARM|x86] [--settings FILE] [--assets DIR] [--trace]\n"
     "              [--os-version TEXT] [--model TEXT] [--manufacturer TEXT] [--screen WxH]\n"
+    "              [--screenshot FILE [--after MS]]\n"
     "  --os-version    the version in the OS text (iOS \"7.0.4\", Android kernel \"3.4.0-perf\")\n"
     "  --model         the Apple model identifier, with --os ios (\"iPhone6,1\", \"iPad2,5\")\n"
     "  --manufacturer  the manufacturer text in place of the platform's own\n"
     "  --screen        the full screen in pixels, landscape (\"1024x768\")\n";
 
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& o) {
+    bool afterGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) -> std::optional<std::string> {
@@ -31,6 +33,7 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
         else if (a == "--assets") { if (!(err = value(v))) o.assetDir = v; }
         else if (a == "--settings") { if (!(err = value(v))) o.settings = v; }
         else if (a == "--lang") { if (!(err = value(v))) o.lang = v; }
+        else if (a == "--screenshot") { if (!(err = value(v))) o.screenshot = v; }
         else if (a == "--os") {
             if (!(err = value(v))) {
                 if (v != "android" && v != "ios") err = "--os is android or ios, not '" + v + "'";
@@ -53,6 +56,14 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
                     err = "--screen is WIDTHxHEIGHT in pixels (such as 1024x768), not '" + v + "'";
                 }
             }
+        } else if (a == "--after") {
+            if (!(err = value(v))) {
+                afterGiven = true;
+                if (v.size() > 9 || v.find_first_not_of("0123456789") != std::string::npos)
+                    err = "--after takes milliseconds, not '" + v + "'";
+                else
+                    o.afterMs = std::stod(v);
+            }
         } else {
             err = "unknown option '" + a + "'";
         }
@@ -60,6 +71,8 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
     }
     if (!o.script.empty() && !o.headless) return "--script needs --headless";
     if (!o.model.empty() && o.os != "ios") return "--model needs --os ios";
+    if (!o.screenshot.empty() && o.headless) return "--screenshot needs the window, not --headless";
+    if (afterGiven && o.screenshot.empty()) return "--after needs --screenshot";
     return std::nullopt;
 }
 

@@ -21,6 +21,9 @@ struct Options {
     int screenWidth = 0;  // 0: the platform's usual
     int screenHeight = 0;
     std::filesystem::path settings;
+    // The window writes a PNG of the stage after this many milliseconds of the app's clock and exits.
+    std::filesystem::path screenshot;
+    double afterMs = 0;
     bool trace = false;
     bool help = false;
 };

@@ -135,7 +135,12 @@ void Runtime::dispatchInput(const Input& in) {
             break;
         }
         case Input::Type::Enter: {
+            // The pointer is back where it came in: a stroke paused at the edge resumes there.
+            stage_->mouseX = p.x;
+            stage_->mouseY = p.y;
             Event e(events::RollOver);
+            e.stageX = p.x;
+            e.stageY = p.y;
             stage_->dispatchEvent(e);
             break;
         }

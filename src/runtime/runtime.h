@@ -26,6 +26,7 @@ namespace rt {
 struct Input {
     enum class Type { Press, Move, Release, Leave, Enter, Key, Activate, Deactivate };
     Type type;
+    // Pointer inputs, and Enter: where the pointer came back over the stage.
     double x = 0;
     double y = 0;
     int keyCode = 0;

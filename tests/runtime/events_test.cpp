@@ -122,6 +122,21 @@ TEST_F(EventsTest, ActivationIsBroadcastAndKeysGoToTheStage) {
     EXPECT_EQ(seen, (std::vector<std::string>{"deactivate", "activate", "back"}));
 }
 
+TEST_F(EventsTest, ThePointerComesBackOverTheStageWhereItReenters) {
+    auto& stage = runtime->stage();
+    std::vector<std::string> seen;
+    stage.addEventListener(events::RollOut, "out", [&](Event&) { seen.push_back("out"); });
+    stage.addEventListener(events::RollOver, "over", [&](Event& e) {
+        seen.push_back("over " + std::to_string(int(e.stageX)) + "," + std::to_string(int(e.stageY)));
+    });
+    runtime->deliverNow({Input::Type::Move, 10, 20});
+    runtime->deliverNow({Input::Type::Leave});
+    runtime->deliverNow({Input::Type::Enter, 300, 40});
+    EXPECT_EQ(seen, (std::vector<std::string>{"out", "over 300,40"}));
+    EXPECT_EQ(stage.mouseX, 300);
+    EXPECT_EQ(stage.mouseY, 40);
+}
+
 TEST_F(EventsTest, RedrawRequestedByAnInputHandlerDrawsOnceRightAfterIt) {
     makeRoot(R"({"frameCount": 1, "instances": []})");
     std::vector<std::string> seen;

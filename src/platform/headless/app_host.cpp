@@ -31,9 +31,10 @@ std::optional<std::string> AppHost::start() {
     setUpSimulatedDevice(*runtime_);
     // The virtual clock does not pass a frame while a reply is on its way, so runs repeat exactly.
     // A run that never asks the web never makes the client and pays one look-up per frame.
-    runtime_->setBeforeFrameHook([runtime = runtime_.get()] {
-        if (auto* web = runtime->findService<rt::WebClient>()) web->waitForInFlight(kWebWaitPerRequest);
-    });
+    if (options_.virtualClock)
+        runtime_->setBeforeFrameHook([runtime = runtime_.get()] {
+            if (auto* web = runtime->findService<rt::WebClient>()) web->waitForInFlight(kWebWaitPerRequest);
+        });
     if (auto err = rt::StageData::load(options_.assetDir / "stage", runtime_->stageData()))
         return "stage data: " + *err;
     // The framework's deployment settings are read afresh at each start, before the root exists.

@@ -1,0 +1,88 @@
+#include "game/mechanisms/dial_lock.h"
+
+#include <stdexcept>
+
+#include "runtime/log.h"
+#include "runtime/runtime.h"
+
+namespace game::mechanisms {
+
+namespace {
+constexpr const char* kChecker = "dial lock checker";
+}
+
+DialLock::DialLock(Config config, SceneListeners& listeners) : config_(std::move(config)), listeners_(listeners) {
+    if (config_.frames < 1) throw std::invalid_argument("dial lock with dials of no frames");
+    if (config_.answer.empty()) throw std::invalid_argument("dial lock without an answer");
+    for (size_t i = 0; i < config_.answer.size(); ++i) {
+        const int a = config_.answer[i];
+        if (a < 1 || a > config_.frames)
+            throw std::invalid_argument("dial " + std::to_string(i + 1) + " can never show its answer frame " +
+                                        std::to_string(a) + ": its frames are 1 to " +
+                                        std::to_string(config_.frames));
+    }
+}
+
+DialLock::~DialLock() { listeners_.removeOwnedBy(this); }
+
+void DialLock::install(const std::vector<Dial>& dials) {
+    if (dials.size() != config_.answer.size())
+        throw std::invalid_argument("dial lock of " + std::to_string(config_.answer.size()) + " answer frames given " +
+                                    std::to_string(dials.size()) + " dials");
+    dials_.clear();
+    for (const auto& d : dials) {
+        if (!d.clip) throw std::invalid_argument("dial lock given no clip for a dial");
+        if (d.clip->totalFrames() < config_.frames)
+            rt::warn("dial " + d.clip->path() + " has " + std::to_string(d.clip->totalFrames()) + " frames, the lock turns " +
+                     std::to_string(config_.frames));
+        dials_.push_back({hold(*d.clip), d.mirror ? hold(*d.mirror) : nullptr});
+    }
+    for (size_t i = 0; i < dials_.size(); ++i)
+        listeners_.add(*dials_[i].clip, rt::events::MouseDown, {"dial", this}, [this, i](rt::Event&) { turn(i); });
+    listeners_.add(rt::Runtime::current().stage(), rt::events::EnterFrame, {kChecker, this},
+                   [this](rt::Event&) { check(); });
+}
+
+void DialLock::teardown() {
+    listeners_.removeOwnedBy(this);
+    dials_.clear();
+}
+
+void DialLock::removeChecker() {
+    listeners_.remove(rt::Runtime::current().stage(), rt::events::EnterFrame, {kChecker, this});
+}
+
+void DialLock::setDialsTouchable(bool touchable) {
+    for (auto& d : dials_) {
+        d.clip->mouseEnabled = touchable;
+        d.clip->mouseChildren = touchable;
+    }
+}
+
+bool DialLock::showsAnswer() const {
+    if (dials_.size() != config_.answer.size()) return false;
+    for (size_t i = 0; i < dials_.size(); ++i)
+        if (dials_[i].clip->currentFrame() != config_.answer[i]) return false;
+    return true;
+}
+
+// Below the last frame a dial steps on, from the last it wraps to 1; a dial that a success put
+// on a frame beyond its turning range stays there.
+void DialLock::turn(size_t dial) {
+    auto& d = dials_[dial];
+    const int frame = d.clip->currentFrame();
+    if (frame > config_.frames) return;
+    const int next = frame < config_.frames ? frame + 1 : 1;
+    play(config_.play, config_.dialSound);
+    d.clip->gotoAndStop(next);
+    if (d.mirror) d.mirror->gotoAndStop(next);
+    if (config_.onTurn) config_.onTurn(dial, next);
+}
+
+void DialLock::check() {
+    if (config_.solved && config_.solved()) return;
+    if (!holds(config_.gate) || !showsAnswer()) return;
+    run(config_.onOpen);
+}
+
+}  // namespace game::mechanisms

@@ -1,0 +1,69 @@
+#pragma once
+// A row of dials turned by tapping, each a clip whose frame is its value, and a frame checker
+// that runs the level's success actions once every dial shows its answer frame while the gate
+// holds and the lock is not yet solved. Levels use from two to seven dials of 3 to 12 frames;
+// a dial may drive a mirror clip that always shows its frame.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/mechanisms/inputs.h"
+#include "game/scene_listeners.h"
+#include "runtime/display.h"
+
+namespace game::mechanisms {
+
+class DialLock {
+public:
+    struct Config {
+        // The frames every dial turns through, 1 to frames.
+        int frames = 10;
+        // One frame per dial, each within 1..frames.
+        std::vector<int> answer;
+        std::string dialSound = "swis";
+        Condition gate;
+        // The done test: true once the lock is solved, which keeps the checker from acting.
+        Condition solved;
+        // The success actions in the level's order (sound, flags, clips, teardown and move).
+        Action onOpen;
+        // Called after each turn with the dial's index and new frame (a dial driving a number).
+        std::function<void(size_t dial, int frame)> onTurn;
+        PlayEffect play;
+    };
+    struct Dial {
+        rt::MovieClip* clip = nullptr;
+        rt::MovieClip* mirror = nullptr;
+    };
+
+    // Refuses (std::invalid_argument) a lock whose answer its dials can never show, so that a
+    // typo in an answer fails at once instead of leaving a room unsolvable.
+    DialLock(Config config, SceneListeners& listeners);
+    DialLock(const DialLock&) = delete;
+    DialLock& operator=(const DialLock&) = delete;
+    ~DialLock();
+
+    // The dial listeners and the frame checker, one dial per answer frame (else
+    // std::invalid_argument).
+    void install(const std::vector<Dial>& dials);
+    void teardown();
+
+    // For success actions: a checker that removes itself, and dials that stop taking taps.
+    void removeChecker();
+    void setDialsTouchable(bool touchable);
+    bool showsAnswer() const;
+
+private:
+    void turn(size_t dial);
+    void check();
+
+    struct Held {
+        std::shared_ptr<rt::MovieClip> clip;
+        std::shared_ptr<rt::MovieClip> mirror;
+    };
+    Config config_;
+    SceneListeners& listeners_;
+    std::vector<Held> dials_;
+};
+
+}  // namespace game::mechanisms

@@ -1,0 +1,51 @@
+#pragma once
+// A cover held by four screws. While the level's tool is selected, each tap on a screw takes it
+// out; the removed screws are level flags, so they stay out across visits, and a frame checker
+// takes the cover off once all four are out.
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/mechanisms/inputs.h"
+#include "game/scene_listeners.h"
+#include "runtime/display.h"
+
+namespace game::mechanisms {
+
+class ScrewPlate {
+public:
+    struct Config {
+        // The level's removed flag of each screw and its done flag (the cover is off).
+        std::array<std::reference_wrapper<bool>, 4> removed;
+        std::reference_wrapper<bool> done;
+        // The tool slot's highlight is lit.
+        Condition toolSelected;
+        // The tool slot unlit and put into its used state.
+        Action useTool;
+        std::string completionSound;
+        // The plate scene's teardown and the move to the opened cover.
+        Action leave;
+        PlayEffect play;
+    };
+
+    ScrewPlate(Config config, SceneListeners& listeners);
+    ScrewPlate(const ScrewPlate&) = delete;
+    ScrewPlate& operator=(const ScrewPlate&) = delete;
+    ~ScrewPlate();
+
+    // The plate's part of the scene set-up: the screws already out shown out, the frame checker
+    // and the four screw listeners added. The screw clips show frame 1 (in) and 2 (out).
+    void install(const std::array<rt::MovieClip*, 4>& screws);
+    void teardown();
+
+private:
+    void takeOut(size_t screw);
+    void check();
+
+    Config config_;
+    SceneListeners& listeners_;
+    std::array<std::shared_ptr<rt::MovieClip>, 4> screws_;
+};
+
+}  // namespace game::mechanisms

@@ -1,0 +1,51 @@
+#pragma once
+// A picture cut into tiles, each turned by a quarter turn per tap through 0, 90, 180 and -90
+// degrees; a frame checker solves it once every tile stands at 0. Every visit sets the same
+// start angles again, so turns made on a visit that did not solve it are lost.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/mechanisms/inputs.h"
+#include "game/scene_listeners.h"
+#include "runtime/display.h"
+
+namespace game::mechanisms {
+
+class TilePicture {
+public:
+    struct Config {
+        // One per tile, each 0, 90, 180 or -90.
+        std::vector<double> startAngles;
+        std::string tapSound;
+        Condition gate;
+        // The completion steps, then the scene teardown and the move, in the level's order.
+        Action onSolved;
+        PlayEffect play;
+    };
+
+    // Refuses (std::invalid_argument) a start angle that a tap could never bring to 0.
+    TilePicture(Config config, SceneListeners& listeners);
+    TilePicture(const TilePicture&) = delete;
+    TilePicture& operator=(const TilePicture&) = delete;
+    ~TilePicture();
+
+    // The picture's part of the scene set-up: the start angles, a listener on every tile and the
+    // frame checker. One tile per start angle (else std::invalid_argument).
+    void install(const std::vector<rt::DisplayObject*>& tiles);
+    void teardown();
+
+    // For completion steps: the tiles, themselves and their children, stop taking taps.
+    void makeInsensitive();
+    bool solved() const;
+
+private:
+    void turn(rt::DisplayObject& tile);
+    void check();
+
+    Config config_;
+    SceneListeners& listeners_;
+    std::vector<std::shared_ptr<rt::DisplayObject>> tiles_;
+};
+
+}  // namespace game::mechanisms

@@ -1,0 +1,128 @@
+#include "platform/sdl/input.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace sdl {
+namespace {
+
+using T = rt::Input::Type;
+
+SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.x = x;
+    e.button.y = y;
+    e.button.button = button;
+    e.button.which = which;
+    return e;
+}
+
+SDL_Event mouseMotion(int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    e.motion.which = which;
+    return e;
+}
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event keyDown(SDL_Keycode sym, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = sym;
+    e.key.repeat = repeat;
+    return e;
+}
+
+SDL_Event windowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+struct Expected {
+    T type;
+    double x = 0;
+    double y = 0;
+    int keyCode = 0;
+};
+
+// Feeds the events in order; each entry is the input expected for that event, or none.
+void expectInputs(const std::vector<std::pair<SDL_Event, std::optional<Expected>>>& steps,
+                  ExactFit fit = {}) {
+    InputTranslator input;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const auto got = input.translate(steps[i].first, fit);
+        const auto& want = steps[i].second;
+        ASSERT_EQ(got.has_value(), want.has_value()) << "step " << i;
+        if (!want) continue;
+        EXPECT_EQ(got->type, want->type) << "step " << i;
+        EXPECT_DOUBLE_EQ(got->x, want->x) << "step " << i;
+        EXPECT_DOUBLE_EQ(got->y, want->y) << "step " << i;
+        EXPECT_EQ(got->keyCode, want->keyCode) << "step " << i;
+    }
+}
+
+TEST(WindowInput, TheMouseIsTheFingerInDesignPointsOfAStretchedWindow) {
+    // Twice as wide and half as high as the stage: exact fit squeezes x and stretches y.
+    expectInputs(
+        {
+            {mouseButton(SDL_MOUSEBUTTONDOWN, 400, 120), Expected{T::Press, 200, 240}},
+            {mouseMotion(1600, 240), Expected{T::Move, 800, 480}},
+            {mouseButton(SDL_MOUSEBUTTONUP, 2, 1), Expected{T::Release, 1, 2}},
+            {mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT), std::nullopt},
+            // What SDL makes of touches as mouse events is already counted as the finger.
+            {mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+             std::nullopt},
+            {mouseMotion(10, 10, SDL_TOUCH_MOUSEID), std::nullopt},
+        },
+        ExactFit{1600, 240});
+}
+
+TEST(WindowInput, OnlyTheFirstFingerDownCounts) {
+    expectInputs({
+        {finger(SDL_FINGERDOWN, 7, 0.25f, 0.5f), Expected{T::Press, 200, 240}},
+        {finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f), std::nullopt},
+        {finger(SDL_FINGERMOTION, 8, 0.8f, 0.8f), std::nullopt},
+        {finger(SDL_FINGERMOTION, 7, 0.5f, 0.25f), Expected{T::Move, 400, 120}},
+        {finger(SDL_FINGERUP, 8, 0.8f, 0.8f), std::nullopt},
+        {finger(SDL_FINGERUP, 7, 0.5f, 0.25f), Expected{T::Release, 400, 120}},
+        {finger(SDL_FINGERDOWN, 8, 0.0f, 1.0f), Expected{T::Press, 0, 480}},
+    });
+}
+
+TEST(WindowInput, KeysAndTheWindowsEdgesAndFocus) {
+    expectInputs({
+        {keyDown(SDLK_ESCAPE), Expected{T::Key, 0, 0, rt::keys::Back}},
+        {keyDown(SDLK_BACKSPACE), Expected{T::Key, 0, 0, rt::keys::Back}},
+        {keyDown(SDLK_BACKSPACE, 1), std::nullopt},
+        {keyDown(SDLK_F1), Expected{T::Key, 0, 0, rt::keys::Menu}},
+        {keyDown(SDLK_a), std::nullopt},
+        {windowEvent(SDL_WINDOWEVENT_LEAVE), Expected{T::Leave}},
+        {windowEvent(SDL_WINDOWEVENT_ENTER), Expected{T::Enter}},
+        // The app starts in the foreground; minimising also takes the focus: one notice each way.
+        {windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), std::nullopt},
+        {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), Expected{T::Deactivate}},
+        {windowEvent(SDL_WINDOWEVENT_MINIMIZED), std::nullopt},
+        {windowEvent(SDL_WINDOWEVENT_RESTORED), Expected{T::Activate}},
+        {windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), std::nullopt},
+        {windowEvent(SDL_WINDOWEVENT_MINIMIZED), Expected{T::Deactivate}},
+        {windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), Expected{T::Activate}},
+        {windowEvent(SDL_WINDOWEVENT_RESIZED), std::nullopt},
+    });
+}
+
+}  // namespace
+}  // namespace sdl
