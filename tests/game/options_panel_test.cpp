@@ -172,6 +172,28 @@ TEST_F(PanelTest, TheMainMenuFormCarriedIntoALevelClosesWithLoggedNoOps) {
     run("expect visible levButton");
 }
 
+// A level exit leaves the panel as it was; on a screen past the levels its buttons still work, and
+// hooks that reach the finished level's instances touch nothing that is there.
+TEST_F(PanelTest, ThePanelLeftOpenPastTheLastLevelStillLeavesForTheMenu) {
+    rt::LogCapture log;
+    seedCount(13);
+    startOnMainMenu();
+    run("tap playBut");
+    run("expect frame lefkalv12");
+    run("tap optionsBut");
+    game().hetkePuhastus = [this] { at("GOLV12fr19").removeEventListener(rt::events::MouseDown, "exit"); };
+    game().hetkeUninstall = [this] { at("LV12asi1").removeEventListener(rt::events::MouseDown, "LV12inv1"); };
+    game().gotoAndStop("l6pp");
+    run("tap valikud.howTo");
+    expectShown({"boxOfHelp", "backster"}, true);
+    run("tap valikud.backster");
+    log.clear();
+    run("tap valikud.goTo");
+    run("expect frame menuScreen");
+    EXPECT_TRUE(log.contains("LV12asi1"));
+    EXPECT_EQ(panelY(), GameTimeline::kPanelClosedY);
+}
+
 TEST_F(PanelTest, MoreGamesInThePanelPlaysNoSound) {
     rt::LogCapture log;
     startInLevelOne();
