@@ -6,12 +6,12 @@
 namespace fw {
 
 class HintBtn : public rt::SimpleButton {
-  public:
+public:
     HintBtn();
 
     static constexpr int REST_MS = 1000;
 
-  private:
+private:
     void onClick();
 };
 

@@ -6,7 +6,7 @@
 namespace fw {
 
 class RateBtn : public rt::SimpleButton {
-  public:
+public:
     RateBtn();
 };
 

@@ -7,10 +7,10 @@
 namespace fw {
 
 class ShareBtn : public rt::MovieClip {
-  public:
+public:
     explicit ShareBtn(std::shared_ptr<const rt::ClipDef> def = nullptr);
 
-  private:
+private:
     void share();
 };
 

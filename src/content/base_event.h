@@ -8,7 +8,7 @@
 namespace fw {
 
 class BaseEvent : public rt::Event {
-  public:
+public:
     explicit BaseEvent(std::string_view type, std::any data = {}, bool bubbles = false, bool cancelable = false)
         : rt::Event(type, bubbles), cancelable_(cancelable) {
         this->data = std::move(data);
@@ -16,7 +16,7 @@ class BaseEvent : public rt::Event {
 
     bool cancelable() const { return cancelable_; }
 
-  private:
+private:
     bool cancelable_;
 };
 

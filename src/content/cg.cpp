@@ -1,7 +1,9 @@
 #include "content/cg.h"
 
+#include "ads/ad_ios_util.h"
 #include "content/common_event.h"
 #include "runtime/display.h"
+#include "utils/delay.h"
 #include "utils/log.h"
 #include "utils/share_util.h"
 
@@ -80,6 +82,9 @@ void CG::common_main_resume_handler(rt::Event*) {
 void CG::ad_fullscreen_show_handler(rt::Event*) {
     Log::traced("CG", "ad_fullscreen_show_handler");
     announce(CommonEvent::contentevent_admob_fullscreen_show);
+    // The manager is fetched now, so a level end before the ads started makes it at once.
+    ads::AdIosUtil& manager = ads::AdIosUtil::getInstance();
+    Delay::doIt(FULLSCREEN_DELAY_MS, [&manager] { manager.showInterstitialAd(); });
 }
 
 }  // namespace fw

@@ -13,7 +13,7 @@ class Stage;
 namespace fw {
 
 class CG {
-  public:
+public:
     static void init(rt::Stage* stage, const std::string& appId);
 
     static void sys_more_handler(rt::Event* event = nullptr);
@@ -36,7 +36,7 @@ class CG {
     static rt::Stage* stage() { return s_stage; }
     static void reset() { s_stage = nullptr; }
 
-  private:
+private:
     static inline rt::Stage* s_stage = nullptr;
 };
 

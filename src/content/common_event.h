@@ -8,7 +8,7 @@
 namespace fw {
 
 class CommonEvent : public BaseEvent {
-  public:
+public:
     using BaseEvent::BaseEvent;
 
     static constexpr std::string_view contentevent_sys_exit = "contentevent_sys_exit";

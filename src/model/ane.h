@@ -6,14 +6,14 @@
 namespace fw {
 
 class IAne {
-  public:
+public:
     virtual ~IAne() = default;
     virtual void initialize() = 0;
     virtual void dispose() = 0;
 };
 
 class Ane : public rt::EventDispatcher, public IAne {
-  public:
+public:
     void initialize() override { isInitialized = true; }
     void dispose() override {}
 

@@ -4,7 +4,7 @@
 namespace fw {
 
 class GameFlurry {
-  public:
+public:
     static void startSession();
     // Whether the session set-up has run in this run.
     static bool isInitialized();

@@ -32,7 +32,8 @@ std::string GameURLs::getAmazonAppStoreProductUrl() {
 
 std::string GameURLs::getIosAppStoreReviewUrl() {
     if (LibConsts.isIOS7)
-        return join({"itms-apps://", kAppStoreHost, "/app/id", APPLE_APP_ID, "?at=", settings().appStoreAffiliateToken});
+        return join(
+            {"itms-apps://", kAppStoreHost, "/app/id", APPLE_APP_ID, "?at=", settings().appStoreAffiliateToken});
     return join({"itms-apps://", kAppStoreHost,
                  "/WebObjects/MZStore.woa/wa/viewContentsUserReviews?onlyLatestVersion=false&type=Purple+Software&id=",
                  APPLE_APP_ID});

@@ -8,7 +8,7 @@
 namespace fw {
 
 class GameURLs {
-  public:
+public:
     static inline std::string PLAY_APP_ID;
     static inline std::string APPLE_APP_ID;
 

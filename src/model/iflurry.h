@@ -7,7 +7,7 @@
 namespace fw {
 
 class Iflurry {
-  public:
+public:
     virtual ~Iflurry() = default;
 
     virtual bool isSupported() = 0;
@@ -27,8 +27,7 @@ class Iflurry {
     virtual void setUserId(const std::string& id) = 0;
     virtual void setUserAge(int age) = 0;
     virtual void setUserGender(const std::string& gender) = 0;
-    virtual void setLocation(double latitude, double longitude, double horizontalAccuracy,
-                             double verticalAccuracy) = 0;
+    virtual void setLocation(double latitude, double longitude, double horizontalAccuracy, double verticalAccuracy) = 0;
     virtual bool eventLoggingEnabled() = 0;
     virtual void setEventLoggingEnabled(bool enabled) = 0;
 };

@@ -17,14 +17,14 @@ class ExtensionContext;
 namespace fw {
 
 class MyDialogForIosAndAndroid : public Ane {
-  public:
+public:
     static MyDialogForIosAndAndroid& getInstance();
 
     // Shows the dialog and returns at once; a press runs the action at its index once.
     void showAlert(const std::string& title, const std::string& message, const std::vector<std::string>& labels,
                    std::vector<std::function<void()>> actions = {});
 
-  private:
+private:
     void onAnswer(const std::string& level);
 
     std::shared_ptr<rt::ExtensionContext> context_;

@@ -7,7 +7,7 @@
 namespace fw {
 
 class MyFlurry : public Iflurry {
-  public:
+public:
     static MyFlurry& getInstance();
 
     // Makes the platform's forwarder if there is none yet, and initialises it.
@@ -35,7 +35,7 @@ class MyFlurry : public Iflurry {
     bool eventLoggingEnabled() override;
     void setEventLoggingEnabled(bool enabled) override;
 
-  private:
+private:
     // The forwarder; operations before initialize make it.
     FlurryForwarder& target();
 

@@ -13,7 +13,7 @@ class ExtensionContext;
 namespace fw {
 
 class FlurryForwarder : public Ane, public Iflurry {
-  public:
+public:
     void initialize() override;
     void dispose() override;
 
@@ -37,7 +37,7 @@ class FlurryForwarder : public Ane, public Iflurry {
     bool eventLoggingEnabled() override;
     void setEventLoggingEnabled(bool enabled) override;
 
-  private:
+private:
     rt::Json call(const char* function, std::vector<rt::Json> args = {});
 
     std::shared_ptr<rt::ExtensionContext> context_;

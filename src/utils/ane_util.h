@@ -3,7 +3,7 @@
 namespace fw {
 
 class AneUtil {
-  public:
+public:
     // The quit dialog: "More Games", "Yes" (ends the app) and "No".
     static void exitGame();
 };

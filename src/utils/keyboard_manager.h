@@ -12,7 +12,7 @@ namespace fw {
 class MovieMonitor;
 
 class KeyboardManager {
-  public:
+public:
     static KeyboardManager& getInstance();
 
     // Listens for key presses on the stage. Key releases mean nothing to the app, so nothing
@@ -22,7 +22,7 @@ class KeyboardManager {
     // The debug monitor once the Menu key has made it, else null.
     MovieMonitor* monitor() const { return monitor_.get(); }
 
-  private:
+private:
     void onKeyDown(rt::Event& event);
     void toggleMonitor();
 

@@ -19,7 +19,7 @@ void MyShare::shareText(const std::string& title, const std::string& text, const
         context_ = rt::ExtensionContext::createExtensionContext(ids::ShareId);
     }
     if (!context_) {
-        Log::traced("MyShare", "no share sheet on this device");
+        Log::traced("MyShare", "no share sheet on this device:", title, text);
         return;
     }
     context_->call(ids::ShareText, {title, text, chooserTitle});

@@ -11,13 +11,13 @@ class ExtensionContext;
 namespace fw {
 
 class MyShare {
-  public:
+public:
     // One per run.
     static MyShare& getInstance();
 
     void shareText(const std::string& title, const std::string& text, const std::string& chooserTitle);
 
-  private:
+private:
     std::shared_ptr<rt::ExtensionContext> context_;
     bool opened_ = false;
 };

@@ -34,8 +34,8 @@ RateUtil_vorb_ane::Texts textsFor(const std::string& lang) {
         return {LibConsts.APP_NAME_RU, "Как нашей игре? Дайте нам 5-звездочный отзыв!", "скорость", "отменить",
                 "Напомнить позже"};
     if (lang == "it")
-        return {LibConsts.APP_NAME_IT, "Ti piace il nostro gioco? Dacci un giudizio a 5 stelle!", "tasso",
-                "cancellare", "Ricorda in seguito"};
+        return {LibConsts.APP_NAME_IT, "Ti piace il nostro gioco? Dacci un giudizio a 5 stelle!", "tasso", "cancellare",
+                "Ricorda in seguito"};
     RateUtil_vorb_ane::Texts en;
     en.title = LibConsts.APP_NAME_EN;
     en.message = "Like our game? Give us a 5 star review!";

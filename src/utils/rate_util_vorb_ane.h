@@ -6,7 +6,7 @@
 namespace fw {
 
 class RateUtil_vorb_ane {
-  public:
+public:
     // The texts of the prompt, fixed at init.
     struct Texts {
         std::string title;

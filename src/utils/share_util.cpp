@@ -5,6 +5,7 @@
 #include "model/ad_manifest.h"
 #include "model/game_urls.h"
 #include "model/lib_consts.h"
+#include "model/manifest_util_ios.h"
 #include "model/my_statistics.h"
 #include "model/phisic_constants.h"
 #include "runtime/dialogs.h"
@@ -30,13 +31,8 @@ void open(const std::string& url, const std::string& window = "") {
 // An id from the manifest or downloaded data goes into a link only when it is a plain id.
 bool plain(std::string_view id, std::string_view where) {
     if (GameURLs::isPlainId(id)) return true;
-    Log::error("ShareUtil", where, "store id skipped:", rt::Json(std::string(id)).dump());
+    Log::error("ShareUtil", where, "store id skipped:", rt::writeJson(rt::Json(std::string(id))));
     return false;
-}
-
-// The loader's promotion target for the device's language; none before the loader exists.
-std::string promotionTargetByCountry() {
-    return {};
 }
 
 void addShareHints() {
@@ -108,14 +104,13 @@ void acceptRating() {
 }  // namespace
 
 void ShareUtil::init() {
-    Dispatcher::eventDispatcher.addEventListener("yesShare", "ShareUtil.share_1",
-                                                 [](rt::Event& e) { share_1(&e); });
+    Dispatcher::eventDispatcher.addEventListener("yesShare", "ShareUtil.share_1", [](rt::Event& e) { share_1(&e); });
 }
 
 void ShareUtil::MOREGAMES() {
     const AdManifest* m = manifest();
     if (!m) return;
-    const std::string target = promotionTargetByCountry();
+    const std::string target = ManifestUtil_IOS::cur_promotion_app_by_country.value_or("");
     if (!target.empty()) {
         if (target.starts_with("air."))
             gotoMarket(target);

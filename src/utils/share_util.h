@@ -12,7 +12,7 @@ class Event;
 namespace fw {
 
 class ShareUtil {
-  public:
+public:
     // Listens for "yesShare" on the application bus.
     static void init();
 
