@@ -51,9 +51,9 @@ public:
     // For success actions: a checker that removes itself, and dials that stop taking taps.
     void removeChecker();
     void setDialsTouchable(bool touchable);
-    bool showsAnswer() const;
 
 private:
+    bool showsAnswer() const;
     void turn(size_t dial);
     void check();
 

@@ -37,9 +37,9 @@ public:
 
     // For completion steps: the tiles, themselves and their children, stop taking taps.
     void makeInsensitive();
-    bool solved() const;
 
 private:
+    bool solved() const;
     void turn(rt::DisplayObject& tile);
     void check();
 

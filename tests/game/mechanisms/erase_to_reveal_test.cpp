@@ -168,7 +168,7 @@ TEST_F(EraseToRevealTest, LeavingHalfWipedLosesTheWipingAndTakesTheMaskOffTheDis
     selectRag();
     press(kX + 20, kY + 100);
     moveTo(kX + 120, kY + 100);
-    const rt::DisplayObject* oldMask = root->get("maskee").mask.get();
+    const auto oldMask = root->get("maskee").mask;
     leave();
     EXPECT_EQ(oldMask->parent(), nullptr);
     enter();
