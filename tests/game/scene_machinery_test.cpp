@@ -111,6 +111,10 @@ TEST_F(SceneMachineryTest, LeavingThroughThePanelMidPuzzleTakesEveryListenerOffA
     run("expect lit 1");
     run("tap TSTgoDial");
     run("tap TSTdial");
+    run("tap TSTbadge");
+    EXPECT_EQ(level->badgeTaps, 1) << "the badge's listener outlives the hub's scene";
+    EXPECT_EQ(level->releases, 3) << "the go-button's own release already falls on the dial's scene";
+    const auto badge = held("TSTbadge");
     const auto dial = held("TSTdial");
     const auto backButton = held("TSTback");
     const auto slot = held("LV1asi1");
@@ -125,6 +129,8 @@ TEST_F(SceneMachineryTest, LeavingThroughThePanelMidPuzzleTakesEveryListenerOffA
     EXPECT_FALSE(tapListened(backButton, "tst_back3"));
     EXPECT_FALSE(checkerOn("tst_checkCH3"));
     EXPECT_FALSE(tapListened(slot, "LV1inv1"));
+    EXPECT_FALSE(tapListened(badge, "tst_badge"));
+    EXPECT_FALSE(runtime().stage().hasListener(rt::events::MouseUp, rt::ListenerKey("tst_releaseCH3", level)));
     run("expect var LV1kasInstallitud false");
     run("expect var TSTdialFrame 2");
 

@@ -24,6 +24,7 @@ SyntheticLevel::SyntheticLevel(GameTimeline& game, int number) : Level(game, num
         {[this] {
              tap("TSTgoDial", "tst_fnc1", [this] { go(Fx::walkPast, {label(3)}); });
              tap("TSTgoCupboard", "tst_fnc2", [this] { go(Fx::walkPast, {label(4)}); });
+             levelTap("TSTbadge", "tst_badge", [this] { ++badgeTaps; });
              tap("TSTdoor", "tst_door", [this] {
                  if (!inventory.selected(1, 2)) return;
                  inventory.use(1);
@@ -42,6 +43,7 @@ SyntheticLevel::SyntheticLevel(GameTimeline& game, int number) : Level(game, num
                  d.gotoAndStop(d.currentFrame() % d.totalFrames() + 1);
              });
              tap("TSTback", "tst_back3", [this] { back({{TSTitem1, label(1)}, {TSTopen, label(2)}}); });
+             stageListener(rt::events::MouseUp, "tst_releaseCH3", [this](rt::Event&) { ++releases; });
              frameChecker({"tst_checkCH3", [this] { return clip("TSTdial").currentFrame() == 4; }, [this] {
                                TSTopen = true;
                                play(Fx::safeDoor);
@@ -89,6 +91,7 @@ void SyntheticLevel::declareSceneUses(rt::InstanceUses& uses) {
     uses.require(frameOf(n, 1), "TSTgoDial");
     uses.require(frameOf(n, 1), "TSTgoCupboard");
     uses.require(frameOf(n, 1), "TSTdoor");
+    uses.require(frameOf(n, 1), "TSTbadge");
     uses.require(frameOf(n, 2), "TSTexit");
     uses.require(frameOf(n, 3), "TSTdial");
     uses.require(frameOf(n, 3), frameOf(n, 4), "TSTback");
@@ -114,6 +117,11 @@ rt::Json SyntheticLevel::content(int n) {
                 {{{"name", p + "valgus" + s}, {"kind", "clip"}, {"rect", {0, 0, 60, 60}}, {"clip", {{"frames", {"off", "lit"}}}}}}}}}});
     }
     instances.push_back({{"name", p + "kogum"}, {"kind", "clip"}, {"frames", {frames.first, frames.last()}}, {"rect", {0, 0, 0, 0}}});
+    instances.push_back({{"name", "TSTbadge"},
+                         {"kind", "button"},
+                         {"frames", {frames.first, frames.last()}},
+                         {"rect", {600, 200, 100, 80}},
+                         {"caption", "a badge over every scene"}});
     instances.push_back(button("TSTgoDial", frameOf(n, 1), 50, 100));
     instances.push_back(button("TSTgoCupboard", frameOf(n, 1), 200, 100));
     instances.push_back(button("TSTdoor", frameOf(n, 1), 350, 100));

@@ -2,9 +2,10 @@
 // A small level of six scenes built on the scene machinery, standing in the place of one of the
 // game's levels, with its authored content:
 //   1 hub view: go-buttons to the dial (3) and the cupboard (4), and the door, which the item of
-//     slot 1 unlocks (to 2);
+//     slot 1 unlocks (to 2); it also gives the badge, which stands over every scene, its listener
+//     until the level is left;
 //   2 door-open view: the level exit;
-//   3 a dial whose frame is saved between visits; its frame checker opens the door once the dial
+//   3 a dial whose frame is saved between visits, and a stage listener of pointer releases; its frame checker opens the door once the dial
 //     shows frame 4 (teardown and move); its back button goes to the hub only once the item has
 //     been taken, or to the door-open view once the door is open, and otherwise does nothing;
 //   4 the cupboard shut (a toggle pair with 5 and 6) and a back button to the hub;
@@ -40,6 +41,9 @@ public:
     // How often the checkers of scenes 5 and 6 acted.
     int looks = 0;
     int firstFrameActs = 0;
+    // Taps of the badge, releases heard on the dial's scene.
+    int badgeTaps = 0;
+    int releases = 0;
 
     // The level's scenes and inventory bar on the frames of level `number`.
     static rt::Json content(int number);
