@@ -121,6 +121,7 @@ int main(int argc, char** argv) {
         if (auto video = sdl::Video::open(why)) {
             ro.virtualClock = false;
             headless::AppHost host(ro, headless::makeGameRoot);
+            headless::aliasGameStores(host);
             if (!started(host)) return 1;
             const int status = sdl::playInWindow(host, {opt.screenshot, opt.afterMs});
             host.stop();

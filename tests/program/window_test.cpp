@@ -18,7 +18,21 @@
 
 namespace {
 
-// A fresh data folder for one run of the game (a first start on a new device).
+// Placed over the game's own authored content, beside its main menu (frame 2) and clear of its
+// buttons. Of the buttons, "play" and "more" stand on the main menu, "door" only on the level
+// select, "secret" is hidden; the plank is turned a quarter about its top-left corner, so it hangs
+// down-left of (780, 200).
+const char* kProbes = R"({
+  "instances": [
+    {"name": "probePlay", "kind": "button", "frames": [2, 3], "rect": [20, 120, 150, 80], "caption": "Play"},
+    {"name": "probeMore", "kind": "button", "frames": 2, "rect": [610, 60, 110, 50], "caption": "More"},
+    {"name": "probeDoor", "kind": "button", "frames": 3, "rect": [610, 130, 110, 50], "caption": "only on frame 3"},
+    {"name": "probeSecret", "kind": "button", "frames": 2, "rect": [20, 300, 120, 60], "visible": false},
+    {"name": "probePlank", "kind": "shape", "frames": 2, "rect": [780, 200, 200, 40], "rotation": 90}
+  ]
+})";
+
+// The shipped assets with the probes added.
 struct Folder {
     std::filesystem::path path = std::filesystem::temp_directory_path() /
                                  ("escape-window-" + std::to_string(::getpid()) + "-" +
@@ -26,9 +40,14 @@ struct Folder {
     Folder() {
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
+        std::filesystem::copy(std::filesystem::path(ESCAPE_SOURCE_DIR) / "assets", path / "assets",
+                              std::filesystem::copy_options::recursive);
+        std::ofstream(path / "assets/stage/probes.json") << kProbes;
     }
     ~Folder() { std::filesystem::remove_all(path); }
-    std::string args() const { return "--data-dir " + (path / "data").string(); }
+    std::string args() const {
+        return "--assets " + (path / "assets").string() + " --data-dir " + (path / "data").string();
+    }
 };
 
 // Runs a shell command line; its exit status, with stdout and stderr in out.
@@ -62,7 +81,7 @@ TEST(ProgramWindow, CommandLineMistakes) {
 // program says so and plays on in the text console; a screenshot cannot be had.
 TEST(ProgramWindow, WithoutADisplayTheTextConsoleStarts) {
     Folder f;
-    std::ofstream(f.path / "commands") << "wait 6000\nexpect frame menuScreen\n";
+    std::ofstream(f.path / "commands") << "wait 100\nexpect frame menuScreen\n";
     const std::string bare =
         "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + kEscape + " " + f.args();
     std::string out;
@@ -83,8 +102,8 @@ bool onPath(const std::string& program) {
     return run("command -v " + program, out) == 0;
 }
 
-// Takes a screenshot of the main menu once the splash is gone, through the given command prefix,
-// and holds it against the authored layout of assets/stage/menus.json and shell.json.
+// Takes a screenshot through the given command prefix, once the splash is gone, and checks it
+// against the layout above.
 // The system's GL and D-Bus libraries leave allocations behind at exit, so a sanitized build checks
 // leaks here only in our code's own tests (sdl_tests), not in the whole windowed program.
 void expectTheAuthoredLayout(const std::string& prefix) {
@@ -93,7 +112,7 @@ void expectTheAuthoredLayout(const std::string& prefix) {
     const std::string noLeakCheck = "env ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" ";
     std::string out;
     ASSERT_EQ(run(prefix + " " + noLeakCheck + kEscape + " " + f.args() + " --screenshot " +
-                      shot.string() + " --after 6000",
+                      shot.string() + " --after 5500",
                   out),
               0)
         << out;
@@ -107,14 +126,22 @@ void expectTheAuthoredLayout(const std::string& prefix) {
         sdl::Colour colour;
         const char* what;
     } probes[] = {
-        {320, 190, sdl::palette::ButtonFill, "Play, a clip acting as a button"},
-        {320, 330, sdl::palette::ButtonFill, "Options"},
-        {730, 460, sdl::palette::ButtonFill, "the rate button"},
-        {210, 110, sdl::palette::BoxFill, "the title"},
-        {140, 200, sdl::palette::Background, "the level buttons, hidden on the main menu"},
+        {30, 190, sdl::palette::ButtonFill, "play"},
+        {160, 130, sdl::palette::ButtonFill, "play"},
+        {20, 160, sdl::palette::ButtonBorder, "play's edge"},
+        {620, 100, sdl::palette::ButtonFill, "more"},
+        {660, 170, sdl::palette::Background, "door, which stands on frame 3 only"},
+        {30, 350, sdl::palette::Background, "the hidden button"},
+        {760, 390, sdl::palette::BoxFill, "the turned plank"},
+        {790, 210, sdl::palette::Background, "where the plank would lie unturned"},
+        {240, 250, sdl::palette::Background, "the stage between them"},
+        {799, 479, sdl::palette::Background, "the far corner"},
+        // The game's own main menu (assets/stage/menus.json).
+        {320, 190, sdl::palette::ButtonFill, "the menu's Play, a clip acting as a button"},
+        {320, 330, sdl::palette::ButtonFill, "the menu's Options"},
+        {730, 460, sdl::palette::ButtonFill, "the menu's rate button"},
+        {210, 110, sdl::palette::BoxFill, "the menu's title"},
         {770, 30, sdl::palette::Background, "the in-level options button, hidden on the main menu"},
-        {150, 300, sdl::palette::Background, "the stage beside the buttons"},
-        {799, 300, sdl::palette::Background, "the right edge"},
     };
     for (const auto& p : probes) {
         const unsigned char* c = px + (static_cast<size_t>(p.y) * w + p.x) * 3;
