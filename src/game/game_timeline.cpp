@@ -26,8 +26,25 @@
 
 namespace game {
 
-std::shared_ptr<GameTimeline> GameTimeline::create(rt::Runtime& runtime) {
-    auto game = std::make_shared<GameTimeline>(runtime);
+std::unique_ptr<Level> GameTimeline::makeLevel(GameTimeline& game, int number) {
+    switch (number) {
+        case 1: return std::make_unique<Level01>(game);
+        case 2: return std::make_unique<Level02>(game);
+        case 3: return std::make_unique<Level03>(game);
+        case 4: return std::make_unique<Level04>(game);
+        case 5: return std::make_unique<Level05>(game);
+        case 6: return std::make_unique<Level06>(game);
+        case 7: return std::make_unique<Level07>(game);
+        case 8: return std::make_unique<Level08>(game);
+        case 9: return std::make_unique<Level09>(game);
+        case 10: return std::make_unique<Level10>(game);
+        case 11: return std::make_unique<Level11>(game);
+        default: return std::make_unique<Level12>(game);
+    }
+}
+
+std::shared_ptr<GameTimeline> GameTimeline::create(rt::Runtime& runtime, const LevelMaker& maker) {
+    auto game = std::make_shared<GameTimeline>(runtime, maker);
     runtime.stage().addChild(game);
     return game;
 }
@@ -62,11 +79,9 @@ void GameTimeline::configure(rt::Runtime& runtime, fw::Root& self) {
 }
 
 // The framework's start-up runs the configuration first, before anything of it reads the record.
-GameTimeline::GameTimeline(rt::Runtime& runtime) : fw::Root([&runtime](fw::Root& self) { configure(runtime, self); }) {
-    levels_ = {std::make_unique<Level01>(*this), std::make_unique<Level02>(*this), std::make_unique<Level03>(*this),
-               std::make_unique<Level04>(*this), std::make_unique<Level05>(*this), std::make_unique<Level06>(*this),
-               std::make_unique<Level07>(*this), std::make_unique<Level08>(*this), std::make_unique<Level09>(*this),
-               std::make_unique<Level10>(*this), std::make_unique<Level11>(*this), std::make_unique<Level12>(*this)};
+GameTimeline::GameTimeline(rt::Runtime& runtime, const LevelMaker& maker)
+    : fw::Root([&runtime](fw::Root& self) { configure(runtime, self); }) {
+    for (int n = 1; n <= ProgressStore::kLevels; ++n) levels_[static_cast<size_t>(n - 1)] = maker(*this, n);
     registerMembers();
     declareInstanceUses(runtime);
     play();
@@ -104,6 +119,15 @@ void GameTimeline::bindFrameScripts() {
     }
 }
 
+Level* GameTimeline::levelShown() {
+    const int frame = currentFrame();
+    for (auto& l : levels_) {
+        const auto& frames = framesOfLevel(l->number());
+        if (frame >= frames.first && frame <= frames.last()) return l.get();
+    }
+    return nullptr;
+}
+
 void GameTimeline::registerMembers() {
     members_.addComputed("hetkePuhastus",
                          [this]() -> rt::Json { return hetkePuhastus ? rt::Json("function") : nullptr; });
@@ -129,6 +153,8 @@ void GameTimeline::declareInstanceUses(rt::Runtime& runtime) {
     for (const char* name : {"playBut", "levButton", "optButton", "moreGamesBut", "sys_more", "sys_store", "sys_star"})
         uses.require(kMainMenuFrame, name);
     uses.require(kLevelSelectFrame, "backsButton");
+    uses.requireSymbol("siuh");
+    for (auto& l : levels_) l->declareInstanceUses(uses);
 }
 
 void GameTimeline::addTap(rt::DisplayObject& target, const char* name, TapHandler handler) {

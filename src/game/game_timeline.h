@@ -37,10 +37,15 @@ public:
     // Set once the game is on the stage.
     static inline rt::Stage* s_stage = nullptr;
 
-    // Makes the game as the root of the runtime's stage. The framework's settings must be loaded.
-    static std::shared_ptr<GameTimeline> create(rt::Runtime& runtime);
+    // Makes level n's unit. The game's own maker gives the twelve levels; a test puts a level of
+    // its own in the place of one.
+    using LevelMaker = std::function<std::unique_ptr<Level>(GameTimeline&, int number)>;
+    static std::unique_ptr<Level> makeLevel(GameTimeline& game, int number);
 
-    explicit GameTimeline(rt::Runtime& runtime);
+    // Makes the game as the root of the runtime's stage. The framework's settings must be loaded.
+    static std::shared_ptr<GameTimeline> create(rt::Runtime& runtime, const LevelMaker& maker = makeLevel);
+
+    explicit GameTimeline(rt::Runtime& runtime, const LevelMaker& maker = makeLevel);
     ~GameTimeline() override;
 
     // Once on the stage: the content gate and the frame scripts.
@@ -61,6 +66,8 @@ public:
     GameSound sound;
 
     Level& level(int number) { return *levels_.at(static_cast<size_t>(number - 1)); }
+    // The level whose scenes the timeline shows, or null on the menus and the end screen.
+    Level* levelShown();
     template <class L>
     L& levelUnit(int number) {
         return dynamic_cast<L&>(level(number));

@@ -107,7 +107,7 @@ TEST_F(Fixture, FailuresNameTheLineAndWhatWasFound) {
         {"wait 100\ntap key\ntap key", "line 3: instance \"key\" cannot be touched: covered by \"cover\""},
         {"wait 100\ntap door\nexpect visible door", "line 3: expected \"door\" visible: no instance"},
         {"expect stored s k 1", "line 1: expected store \"s\" to hold k = 1, found no such key"},
-        {"expect slot 1 2", "line 1: expect slot is not available in this build"},
+        {"expect slot 1 2", "line 1: the game is not running"},
         {"wait soon", "line 1: wait takes milliseconds, found \"soon\""},
         {"key home", "line 1: key is back or menu, found \"home\""},
         {"jump 3", "line 1: unknown command \"jump\""},

@@ -49,7 +49,7 @@ CommandResult expectSound(AppHost& host, const std::vector<std::string>& a) {
 }
 
 CommandResult dump(AppHost& host, const std::vector<std::string>&) {
-    std::cout << dumpState(host);
+    std::cout << dumpState(host) << slotStates(host);
     if (auto* g = runningGame(host)) {
         // Several members to a line: there are hundreds.
         std::cout << "members:";
@@ -75,6 +75,7 @@ void registerGameCommands() {
     ScriptCommands::add("expect var", 2, true, expectVar);
     ScriptCommands::add("expect sound", 1, false, expectSound);
     ScriptCommands::add("dump", 0, false, dump);
+    registerInventoryCommands();
 }
 
 }  // namespace headless
