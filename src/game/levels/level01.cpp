@@ -138,13 +138,14 @@ void Level01::lv1fr11_end() {
 // The safe opens on its code once item 3 has been taken. The first opening uses item 3 up and
 // shows the key; once the key is gone it opens onto the empty safe and leaves item 3 as it is.
 mechanisms::KeypadLock::Config Level01::safeLock() {
-    return {.answer = kSafeCode,
-            .gate = [this] { return LV1item3; },
-            .routes = {{.when = [this] { return !LV1item1; },
-                        .changes = [this] { inventory.use(kItem3); },
-                        .leave = [this] { leave(Target::next()); }},
-                       {.when = [this] { return LV1item1; }, .changes = {}, .leave = [this] { leave(Target("lv1fr7")); }}},
-            .play = effects()};
+    return {
+        .answer = kSafeCode,
+        .gate = [this] { return LV1item3; },
+        .routes = {{.when = [this] { return !LV1item1; },
+                    .changes = [this] { inventory.use(kItem3); },
+                    .leave = [this] { leave(Target::next()); }},
+                   {.when = [this] { return LV1item1; }, .changes = {}, .leave = [this] { leave(Target("lv1fr7")); }}},
+        .play = effects()};
 }
 
 void Level01::setUpSafe() {
@@ -163,8 +164,8 @@ void Level01::declareSceneUses(rt::InstanceUses& uses) {
     const int safe = frameOf(kSafeScene);
     uses.require(safe, "seif");
     uses.require(safe, "kalkulaator");
-    for (const char* key : {"nm0", "nm1", "nm2", "nm3", "nm4", "nm5", "nm6", "nm7", "nm8", "nm9", "nmC", "cSule",
-                            "cTagasi", "cArv"})
+    for (const char* key :
+         {"nm0", "nm1", "nm2", "nm3", "nm4", "nm5", "nm6", "nm7", "nm8", "nm9", "nmC", "cSule", "cTagasi", "cArv"})
         uses.require(safe, std::string("kalkulaator.") + key);
 }
 
