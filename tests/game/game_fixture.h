@@ -25,6 +25,8 @@ protected:
 
     // The device; a test changes it before start().
     rt::RuntimeOptions device;
+    // What the host starts; a test may start the game with a level of its own.
+    headless::RootFactory rootFactory = headless::makeGameRoot;
 
     GameTest() {
         device.dataDir = folder.path / "data";
@@ -38,7 +40,7 @@ protected:
     // Starts the game; the start-up script runs on its first frame.
     void start() {
         headless::registerAllCommands();
-        host = std::make_unique<headless::AppHost>(device, headless::makeGameRoot);
+        host = std::make_unique<headless::AppHost>(device, rootFactory);
         headless::aliasGameStores(*host);
         auto err = host->start();
         ASSERT_FALSE(err) << *err;

@@ -148,6 +148,7 @@ protected:
     GameTimeline& game_;
 
 public:
+    // The level's inventory bar and its slot rules (built from game_, so declared after it).
     Inventory inventory;
 
 private:
