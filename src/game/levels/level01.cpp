@@ -14,6 +14,8 @@ constexpr int kKey = 1;
 constexpr int kApple = 2;
 constexpr int kItem3 = 3;
 constexpr int kHeld = 2;
+// The safe's code, which item 3's close look shows.
+constexpr const char* kSafeCode = "5921";
 
 int frameOf(int scene) {
     return framesOfLevel(1).first + scene - 1;

@@ -30,9 +30,6 @@ public:
     // The keypad's entry; emptied on each visit of the safe, so no install resets it.
     std::string vastus;
 
-    // The safe's code, which item 3's close look shows.
-    static constexpr const char* kSafeCode = "5921";
-
 protected:
     void registerFlags(MemberRegistry& registry) override;
     void declareSceneUses(rt::InstanceUses& uses) override;
