@@ -1,8 +1,13 @@
 #pragma once
-// Level 1's unit: its flags and, on the scene machinery, its scenes.
+// Level 1's unit: the first room. One chain of items: the apple from the fridge weighs down the
+// scales and uncovers item 3, whose close look gives the safe's code; the safe holds the key to
+// the exit door. Three hub views (the last with the door open) and twelve close-ups.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "game/levels/level.h"
+#include "game/mechanisms/keypad_lock.h"
 
 namespace game {
 
@@ -18,7 +23,7 @@ struct Level01Flags {
 // Level 1: the fridge, the scales, the safe with its keypad and the exit door.
 class Level01 final : public Level, public Level01Flags {
 public:
-    explicit Level01(GameTimeline& game) : Level(game, 1) {}
+    explicit Level01(GameTimeline& game);
 
     void resetFlags() override { resetTo<Level01Flags>(*this); }
 
@@ -27,6 +32,40 @@ public:
 
 protected:
     void registerFlags(MemberRegistry& registry) override;
+    void declareSceneUses(rt::InstanceUses& uses) override;
+
+private:
+    // One hotspot of a scene: the instance, its handler's name and what the handler does.
+    struct Hotspot {
+        int scene;
+        std::string path;
+        std::string handler;
+        std::function<void()> run;
+    };
+    std::vector<Hotspot> hotspotTable();
+    void setUpHotspots(int scene);
+    // A handler without conditions: its sounds, the teardown, the label.
+    std::function<void()> walk(Sounds sounds, std::string label);
+    // A back button: its sounds, then the hub view that progress picks: the room before the apple
+    // is on the scales, with the scales down until the key is in the door, and the door open from
+    // then on.
+    void backToHub(Sounds sounds);
+
+    void lv1fr13_fnc2();
+    void lv1fr9_fnc();
+    void LV1voti1_fnc();
+    void lv1fr10_fnc();
+    void lv1fr12_fnc();
+    void lv1fr14_fnc();
+    void lv1fr15_fnc();
+    void lv1fr11_end();
+
+    // The safe's keypad, on scene 5.
+    void setUpSafe();
+    mechanisms::KeypadLock::Config safeLock();
+
+    std::vector<Hotspot> hotspots_;
+    mechanisms::KeypadLock keypad_;
 };
 
 }  // namespace game
