@@ -47,7 +47,7 @@ class RootScriptTest : public ::testing::Test {
     }
 
     static SampleServer* server;
-    UniqueFolder folder;
+    rt::testing::TempFolder folder;
     std::unique_ptr<headless::AppHost> host;
 };
 

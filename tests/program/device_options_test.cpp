@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include "runtime/fixture.h"
+
 namespace {
 
 struct Outcome {
@@ -37,13 +39,13 @@ TEST(DeviceOptions, MalformedValuesAreRefusedWithTheUsage) {
 }
 
 TEST(DeviceOptions, AWellFormedDeviceRuns) {
-    const auto script = std::filesystem::temp_directory_path() / "escape-device-options.play";
+    rt::testing::TempFolder folder;
+    const auto script = folder.path / "escape-device-options.play";
     std::ofstream(script) << "wait 100\n";
     const Outcome r = escape("--headless --script " + script.string() +
                              " --os ios --os-version 6.1.3 --model iPad2,5 --screen 1024x768 "
                              "--manufacturer iOS");
     EXPECT_EQ(r.status, 0) << r.output;
-    std::filesystem::remove(script);
 }
 
 }  // namespace

@@ -2,13 +2,14 @@
 // server, read back and held against the authored layout; and what happens with no display.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "runtime/fixture.h"
 
 #ifdef ESCAPE_WINDOW
 #include <stb_image.h>
@@ -34,17 +35,13 @@ const char* kProbes = R"({
 
 // The shipped assets with the probes added.
 struct Folder {
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("escape-window-" + std::to_string(::getpid()) + "-" +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    rt::testing::TempFolder temp;
+    const std::filesystem::path path = temp.path;
     Folder() {
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
         std::filesystem::copy(std::filesystem::path(ESCAPE_SOURCE_DIR) / "assets", path / "assets",
                               std::filesystem::copy_options::recursive);
         std::ofstream(path / "assets/stage/probes.json") << kProbes;
     }
-    ~Folder() { std::filesystem::remove_all(path); }
     std::string args() const {
         return "--assets " + (path / "assets").string() + " --data-dir " + (path / "data").string();
     }
