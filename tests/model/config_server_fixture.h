@@ -6,7 +6,6 @@
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <stdlib.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -26,6 +25,7 @@
 #include "model/my_statistics.h"
 #include "platform/headless/device_setup.h"
 #include "runtime/json.h"
+#include "runtime/raw_server.h"
 #include "runtime/web.h"
 
 namespace fw::testing {
@@ -96,55 +96,10 @@ class SampleServer {
 // A server that reads each request and closes the connection without a word.
 class SilentServer {
   public:
-    SilentServer() {
-        listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof addr;
-        EXPECT_EQ(::bind(listen_, reinterpret_cast<sockaddr*>(&addr), len), 0);
-        EXPECT_EQ(::listen(listen_, 4), 0);
-        ::getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-        EXPECT_EQ(::pipe(wake_), 0);
-        thread_ = std::thread([this] { run(); });
-    }
-    ~SilentServer() {
-        EXPECT_EQ(::write(wake_[1], "x", 1), 1);
-        thread_.join();
-        ::close(listen_);
-        ::close(wake_[0]);
-        ::close(wake_[1]);
-    }
-    std::string base() const {
-        return "http://127.0.0.1:" + std::to_string(port_) + "/public/project/";
-    }
+    std::string base() const { return raw_.url() + "public/project/"; }
 
   private:
-    bool readable(int fd) {
-        pollfd fds[2] = {{fd, POLLIN, 0}, {wake_[0], POLLIN, 0}};
-        ::poll(fds, 2, -1);
-        return !(fds[1].revents & POLLIN);
-    }
-    void run() {
-        while (readable(listen_)) {
-            const int conn = ::accept(listen_, nullptr, nullptr);
-            if (conn < 0) continue;
-            std::string request;
-            char buf[1024];
-            while (request.find("\r\n\r\n") == std::string::npos && readable(conn)) {
-                const ssize_t n = ::recv(conn, buf, sizeof buf, 0);
-                if (n <= 0) break;
-                request.append(buf, static_cast<size_t>(n));
-            }
-            ::close(conn);
-        }
-    }
-
-    int listen_ = -1;
-    int port_ = 0;
-    int wake_[2] = {-1, -1};
-    std::thread thread_;
+    rt::testing::RawServer raw_{rt::testing::RawServer::Mode::CloseAtOnce};
 };
 
 // An address where nothing listens: a port taken and given back at once.
