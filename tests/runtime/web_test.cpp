@@ -7,11 +7,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <thread>
 
 #include "runtime/fixture.h"
 #include "runtime/log.h"
+#include "runtime/loopback_http_server.h"
 #include "runtime/raw_server.h"
 #include "runtime/runtime.h"
 
@@ -36,67 +36,57 @@ std::string makePng(int width, int height, const std::vector<unsigned char>& rgb
 class LocalHttpServer {
 public:
     LocalHttpServer() {
-        server_.Get("/text", [](const httplib::Request&, httplib::Response& res) {
+        http_.server.Get("/text", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("hello web", "text/plain");
         });
-        server_.Get("/redirect", [](const httplib::Request&, httplib::Response& res) {
+        http_.server.Get("/redirect", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("/text");
         });
-        server_.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
+        http_.server.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file:///etc/passwd");
         });
-        server_.Get("/loop", [](const httplib::Request&, httplib::Response& res) {
+        http_.server.Get("/loop", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("/loop");
         });
-        server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+        http_.server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
             res.status = 404;
             res.set_content("not here", "text/plain");
         });
-        server_.Get("/failing", [](const httplib::Request&, httplib::Response& res) {
+        http_.server.Get("/failing", [](const httplib::Request&, httplib::Response& res) {
             res.status = 500;
             res.set_content("broken", "text/plain");
         });
-        server_.Get(R"(/bytes/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+        http_.server.Get(R"(/bytes/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(std::string(std::stoul(req.matches[1]), 'x'),
                             "application/octet-stream");
         });
         // Never ends on its own: only a client that stops reading ends it.
-        server_.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+        http_.server.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
             res.set_chunked_content_provider("application/octet-stream",
                                              [](size_t, httplib::DataSink& sink) {
                                                  const std::string chunk(64 * 1024, 'x');
                                                  return sink.write(chunk.data(), chunk.size());
                                              });
         });
-        server_.Get("/picture.png", [](const httplib::Request&, httplib::Response& res) {
+        http_.server.Get("/picture.png", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(
                 makePng(2, 2, {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 255, 255, 255, 255, 0}),
                 "image/png");
         });
-        server_.Get("/huge.png", [](const httplib::Request&, httplib::Response& res) {
+        http_.server.Get("/huge.png", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(makePng(4097, 1, std::vector<unsigned char>(4097 * 4, 200)),
                             "image/png");
         });
-        server_.Get("/garbage.png", [](const httplib::Request&, httplib::Response& res) {
+        http_.server.Get("/garbage.png", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("this is not a picture at all", "image/png");
         });
-        server_.set_tcp_nodelay(true);
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::yield();
+        http_.server.set_tcp_nodelay(true);
+        http_.start();
     }
-    ~LocalHttpServer() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
+    std::string url(const std::string& path) const { return http_.origin() + path; }
 
 private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
+    testing::LoopbackHttpServer http_;
 };
 
 // What one request handed back, and how many callbacks it made.
@@ -107,16 +97,8 @@ struct Outcome {
     std::optional<std::string> error;
 };
 
-class WebTest : public testing::RuntimeTest {
+class WebTest : public testing::WithSuiteServer<LocalHttpServer, testing::RuntimeTest> {
   protected:
-    static void SetUpTestSuite() {
-        ::setenv("no_proxy", "127.0.0.1", 1);
-        server = new LocalHttpServer;
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
     void SetUp() override {
         RuntimeTest::SetUp();
         runtime->setBeforeFrameHook([this] { web().waitForInFlight(bound); });
@@ -162,12 +144,9 @@ class WebTest : public testing::RuntimeTest {
         ASSERT_TRUE(done());
     }
 
-    static LocalHttpServer* server;
     std::chrono::milliseconds bound = 10s;
     RequestId lastId = 0;
 };
-
-LocalHttpServer* WebTest::server = nullptr;
 
 TEST_F(WebTest, TextArrivesInTheNextFrameAndIsTraced) {
     LogCapture log;
