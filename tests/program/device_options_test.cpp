@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "program/shell.h"
 #include "runtime/fixture.h"
 
 namespace {
@@ -17,14 +16,8 @@ struct Outcome {
 
 // Runs the program with arguments and returns its exit status and what it wrote.
 Outcome escape(const std::string& args) {
-    const std::string command = std::string(ESCAPE_BINARY) + " " + args + " 2>&1";
-    Outcome r{-1, ""};
-    FILE* p = ::popen(command.c_str(), "r");
-    if (!p) return r;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, p)) r.output += buffer;
-    const int raw = ::pclose(p);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    Outcome r;
+    r.status = programtest::runEscape(args, r.output);
     return r;
 }
 

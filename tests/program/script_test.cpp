@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <memory>
 
 #include "platform/headless/app_host.h"
 #include "platform/headless/device_setup.h"
 #include "platform/headless/script.h"
+#include "program/shell.h"
 #include "runtime/fixture.h"
 #include "runtime/log.h"
 
@@ -145,14 +145,10 @@ TEST(ScriptValues, NumbersBooleansAndTexts) {
 
 // The program itself: exit codes for bad command lines and scripts.
 int runProgram(const std::string& args, std::string* out = nullptr) {
-    const std::string cmd = std::string(ESCAPE_BINARY) + " " + args + " 2>&1";
-    FILE* p = ::popen(cmd.c_str(), "r");
     std::string text;
-    char buf[512];
-    while (size_t n = std::fread(buf, 1, sizeof buf, p)) text.append(buf, n);
-    const int status = ::pclose(p);
+    const int status = programtest::runEscape(args, text);
     if (out) *out = text;
-    return WEXITSTATUS(status);
+    return status;
 }
 
 TEST(Program, ExitCodesSayWhatWentWrong) {
