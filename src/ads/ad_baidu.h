@@ -3,33 +3,21 @@
 // extension's own bottom centre.
 #include <memory>
 
-#include "ads/banner_adapter.h"
-
-namespace ane {
-class BaiduAd;
-}
+#include "ads/network_calls.h"
+#include "ane/baidu_ad.h"
 
 namespace ads {
 
-class AdBaidu final : public BannerAdapter {
+class AdBaidu final : public BannerCalls<ane::BaiduAd, ane::BaiduSize> {
 public:
     explicit AdBaidu(std::shared_ptr<fw::AdManifest> manifest);
 
     void updateManifest() override;
 
 protected:
-    bool networkInterstitialReady() override;
-    void networkCacheInterstitial() override;
-    void networkShowInterstitial() override;
     void showFirstArrival() override { networkShowInterstitial(); }
     std::vector<AdSize> bannerSizes() const override;
-    std::vector<AdSize>& banners() override;
     void networkShowBanner(const AdSize& size) override;
-    void networkShowBannerAbsolute(const AdSize& size, double x, double y) override;
-    void networkHideBanner() override;
-
-private:
-    std::shared_ptr<ane::BaiduAd> network_;
 };
 
 }  // namespace ads

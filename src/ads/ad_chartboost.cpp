@@ -1,15 +1,12 @@
 #include "ads/ad_chartboost.h"
 
-#include "ane/chartboost.h"
 #include "model/ad_manifest.h"
 #include "model/lib_consts.h"
 
 namespace ads {
 
 AdChartboost::AdChartboost(std::shared_ptr<fw::AdManifest> manifest)
-    : NetworkAdapter("chartboost", std::move(manifest)), network_(ane::Chartboost::getInstance()) {
-    setAdInstance(network_);
-}
+    : NetworkCalls("chartboost", std::move(manifest)) {}
 
 void AdChartboost::updateManifest() {
     NetworkAdapter::updateManifest();
@@ -31,16 +28,6 @@ void AdChartboost::giveKeys() {
 void AdChartboost::_init() {
     giveKeys();
     NetworkAdapter::_init();
-}
-
-bool AdChartboost::networkInterstitialReady() {
-    return network_->isInterstitialReady();
-}
-void AdChartboost::networkCacheInterstitial() {
-    network_->cacheInterstitial();
-}
-void AdChartboost::networkShowInterstitial() {
-    network_->showInterstitial();
 }
 
 void AdChartboost::cacheMoreApps() {

@@ -3,15 +3,12 @@
 // its own id pair.
 #include <memory>
 
-#include "ads/network_adapter.h"
-
-namespace ane {
-class Chartboost;
-}
+#include "ads/network_calls.h"
+#include "ane/chartboost.h"
 
 namespace ads {
 
-class AdChartboost final : public NetworkAdapter {
+class AdChartboost final : public NetworkCalls<ane::Chartboost> {
 public:
     explicit AdChartboost(std::shared_ptr<fw::AdManifest> manifest);
 
@@ -22,9 +19,6 @@ public:
     bool isMoreAppReady();
 
 protected:
-    bool networkInterstitialReady() override;
-    void networkCacheInterstitial() override;
-    void networkShowInterstitial() override;
     void showFirstArrival() override { networkShowInterstitial(); }
     void _init() override;
     void _dispose() override {}
@@ -32,8 +26,6 @@ protected:
 private:
     // The id pair of the build's store goes to the wrapper.
     void giveKeys();
-
-    std::shared_ptr<ane::Chartboost> network_;
 };
 
 }  // namespace ads

@@ -10,8 +10,8 @@
 
 namespace ads {
 
-// The size table all adapters of one network class share, kept with the runtime.
-template <class Adapter>
+// The size table all adapters of one network share, kept with the runtime.
+template <class Network>
 std::vector<AdSize>& sharedBannerTable() {
     struct Table {
         std::vector<AdSize> sizes;

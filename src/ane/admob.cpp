@@ -8,9 +8,7 @@ namespace ane {
 Admob::Admob() : BannerWrapper(EXTENSION_ID, AdmobFunNames, "[Admob native]", "[Admob ANE]") {}
 
 std::shared_ptr<Admob> Admob::getInstance() {
-    auto& slot = instanceSlot<Admob>();
-    if (!slot) slot.reset(new Admob());
-    return slot;
+    return runInstance<Admob>([] { return new Admob(); });
 }
 
 void Admob::traceCall(std::initializer_list<std::string> parts) const {
@@ -30,8 +28,7 @@ void Admob::dispose() {
 }
 
 void Admob::forgetInstance() {
-    auto& slot = instanceSlot<Admob>();
-    if (slot.get() == this) slot.reset();
+    forgetRunInstance(this);
 }
 
 }  // namespace ane

@@ -8,9 +8,7 @@ namespace ane {
 BaiduAd::BaiduAd() : ExtensionClient(EXTENSION_ID) {}
 
 std::shared_ptr<BaiduAd> BaiduAd::getInstance() {
-    auto& slot = instanceSlot<BaiduAd>();
-    if (!slot) slot.reset(new BaiduAd());
-    return slot;
+    return runInstance<BaiduAd>([] { return new BaiduAd(); });
 }
 
 void BaiduAd::setKeys(const std::string& id1, const std::string& id2) { call("setKeys", {id1, id2}); }

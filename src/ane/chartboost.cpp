@@ -35,9 +35,7 @@ std::optional<double> iosVersionIn(std::string os) {
 Chartboost::Chartboost() : NetworkWrapper(EXTENSION_ID, "[Chartboost native]") {}
 
 std::shared_ptr<Chartboost> Chartboost::getInstance() {
-    auto& slot = instanceSlot<Chartboost>();
-    if (!slot) slot.reset(new Chartboost());
-    return slot;
+    return runInstance<Chartboost>([] { return new Chartboost(); });
 }
 
 bool Chartboost::supportDevice() const {
@@ -110,8 +108,7 @@ void Chartboost::dispatchWrapperEvent(std::string_view type, std::any data) {
 }
 
 void Chartboost::forgetInstance() {
-    auto& slot = instanceSlot<Chartboost>();
-    if (slot.get() == this) slot.reset();
+    forgetRunInstance(this);
 }
 
 }  // namespace ane

@@ -8,9 +8,7 @@ namespace ane {
 Inmobi::Inmobi() : BannerWrapper(EXTENSION_ID, InmobiFunNames, "[Inmobi native]", "[Inmobi ANE]") {}
 
 std::shared_ptr<Inmobi> Inmobi::getInstance() {
-    auto& slot = instanceSlot<Inmobi>();
-    if (!slot) slot.reset(new Inmobi());
-    return slot;
+    return runInstance<Inmobi>([] { return new Inmobi(); });
 }
 
 void Inmobi::traceStatus(const rt::Event& status) const {
@@ -23,8 +21,7 @@ void Inmobi::dispatchWrapperEvent(std::string_view type, std::any data) {
 }
 
 void Inmobi::forgetInstance() {
-    auto& slot = instanceSlot<Inmobi>();
-    if (slot.get() == this) slot.reset();
+    forgetRunInstance(this);
 }
 
 }  // namespace ane

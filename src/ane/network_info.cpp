@@ -7,9 +7,7 @@ namespace ane {
 NetworkInfo::NetworkInfo() : ExtensionClient(EXTENSION_ID) {}
 
 std::shared_ptr<NetworkInfo> NetworkInfo::getInstance() {
-    auto& slot = instanceSlot<NetworkInfo>();
-    if (!slot) slot.reset(new NetworkInfo());
-    return slot;
+    return runInstance<NetworkInfo>([] { return new NetworkInfo(); });
 }
 
 bool NetworkInfo::isWifiConnected() { return callForBoolean("isWifiConnected"); }

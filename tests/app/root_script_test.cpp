@@ -10,17 +10,8 @@
 namespace fw::testing {
 namespace {
 
-class RootScriptTest : public ::testing::Test {
+class RootScriptTest : public rt::testing::WithSuiteServer<SampleServer> {
   protected:
-    static void SetUpTestSuite() {
-        ::setenv("no_proxy", "127.0.0.1", 1);
-        server = new SampleServer;
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
-
     void SetUp() override {
         ASSERT_FALSE(folder.path.empty());
         headless::registerAllCommands();
@@ -46,12 +37,9 @@ class RootScriptTest : public ::testing::Test {
         return "";
     }
 
-    static SampleServer* server;
-    UniqueFolder folder;
+    rt::testing::TempFolder folder;
     std::unique_ptr<headless::AppHost> host;
 };
-
-SampleServer* RootScriptTest::server = nullptr;
 
 TEST_F(RootScriptTest, TheStartDialogIsAnsweredByScript) {
     server->reply(kManifestPath,

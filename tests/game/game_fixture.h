@@ -32,10 +32,7 @@ protected:
         device.dataDir = folder.path / "data";
         device.assetDir = std::filesystem::path(ESCAPE_SOURCE_DIR) / "assets";
     }
-    void TearDown() override {
-        host.reset();
-        fw::resetStaticState();
-    }
+    void TearDown() override { stop(); }
 
     // Starts the game; the start-up script runs on its first frame.
     void start() {
@@ -44,6 +41,11 @@ protected:
         headless::aliasGameStores(*host);
         auto err = host->start();
         ASSERT_FALSE(err) << *err;
+    }
+    // Ends the run and the framework's process-wide state, so that the next start is a fresh one.
+    void stop() {
+        host.reset();
+        fw::resetStaticState();
     }
     // Starts and waits out the splash, on the main menu.
     void startOnMainMenu() {

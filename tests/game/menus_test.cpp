@@ -23,8 +23,7 @@ TEST_F(GameTest, PlayEntersTheHighestUnlockedLevel) {
         run("expect frame " + label);
         run("expect sound selectah");
         run("expect visible optionsBut");
-        host.reset();
-        fw::resetStaticState();
+        stop();
     }
 }
 
@@ -105,8 +104,7 @@ TEST_F(GameTest, ASimplifiedChineseDeviceShowsTheStoreAndRateButtonsFromThreeOn)
         EXPECT_EQ(at("sys_store").visible, shown) << lang << " " << stored;
         EXPECT_EQ(at("sys_star").visible, shown) << lang << " " << stored;
         EXPECT_TRUE(at("sys_more").visible);
-        host.reset();
-        fw::resetStaticState();
+        stop();
     }
 }
 

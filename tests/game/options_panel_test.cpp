@@ -138,8 +138,7 @@ TEST_F(PanelTest, HomeAndLevelSelectLeaveTheLevelWithThePanelClosed) {
         EXPECT_EQ(panelY(), GameTimeline::kPanelClosedY);
         EXPECT_EQ(teardowns, 1);
         EXPECT_EQ(uninstalls, 1);
-        host.reset();
-        fw::resetStaticState();
+        stop();
     }
 }
 

@@ -49,8 +49,7 @@ TEST_F(GameTest, TheStageQualityIsLowOnAndroidAndOnOlderAppleDevices) {
         device.model = model;
         start();
         EXPECT_EQ(runtime().stage().quality, quality) << os << " " << model;
-        host.reset();
-        fw::resetStaticState();
+        stop();
     }
 }
 
@@ -71,8 +70,7 @@ TEST_F(GameTest, AStoredElevenIsTwelveAfterStartUpAndTwelveAndThirteenStay) {
         startOnMainMenu();
         EXPECT_EQ(game().progress.numberOfButtons, after);
         run("expect stored progress levelsUnlocked " + std::to_string(after));
-        host.reset();
-        fw::resetStaticState();
+        stop();
     }
 }
 

@@ -6,8 +6,6 @@
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
-#include <poll.h>
-#include <stdlib.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -17,7 +15,6 @@
 #include <mutex>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "model/framework_fixture.h"
@@ -26,6 +23,8 @@
 #include "model/my_statistics.h"
 #include "platform/headless/device_setup.h"
 #include "runtime/json.h"
+#include "runtime/loopback_http_server.h"
+#include "runtime/raw_server.h"
 #include "runtime/web.h"
 
 namespace fw::testing {
@@ -39,8 +38,8 @@ class SampleServer {
     };
 
     SampleServer() {
-        server_.set_mount_point("/", (sourceDir() / "server").string());
-        server_.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        http_.server.set_mount_point("/", (sourceDir() / "server").string());
+        http_.server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard lock(mutex_);
             requests_.push_back(req.path);
             const auto it = replies_.find(req.path);
@@ -51,19 +50,11 @@ class SampleServer {
         });
         // Enough threads for every logo of a long promotion list at once: an idle kept-alive
         // connection holds its thread.
-        server_.new_task_queue = [] { return new httplib::ThreadPool(64); };
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::yield();
-    }
-    ~SampleServer() {
-        server_.stop();
-        thread_.join();
+        http_.server.new_task_queue = [] { return new httplib::ThreadPool(64); };
+        http_.start();
     }
 
-    std::string base() const {
-        return "http://127.0.0.1:" + std::to_string(port_) + "/public/project/";
-    }
+    std::string base() const { return http_.origin() + "/public/project/"; }
     void reply(const std::string& path, Reply r) {
         std::lock_guard lock(mutex_);
         replies_[path] = std::move(r);
@@ -85,66 +76,20 @@ class SampleServer {
     }
 
   private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
     mutable std::mutex mutex_;
     std::map<std::string, Reply> replies_;
     std::vector<std::string> requests_;
+    // Last, so that serving stops before the replies it reads are gone.
+    rt::testing::LoopbackHttpServer http_;
 };
 
 // A server that reads each request and closes the connection without a word.
 class SilentServer {
   public:
-    SilentServer() {
-        listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof addr;
-        EXPECT_EQ(::bind(listen_, reinterpret_cast<sockaddr*>(&addr), len), 0);
-        EXPECT_EQ(::listen(listen_, 4), 0);
-        ::getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-        EXPECT_EQ(::pipe(wake_), 0);
-        thread_ = std::thread([this] { run(); });
-    }
-    ~SilentServer() {
-        EXPECT_EQ(::write(wake_[1], "x", 1), 1);
-        thread_.join();
-        ::close(listen_);
-        ::close(wake_[0]);
-        ::close(wake_[1]);
-    }
-    std::string base() const {
-        return "http://127.0.0.1:" + std::to_string(port_) + "/public/project/";
-    }
+    std::string base() const { return raw_.url() + "public/project/"; }
 
   private:
-    bool readable(int fd) {
-        pollfd fds[2] = {{fd, POLLIN, 0}, {wake_[0], POLLIN, 0}};
-        ::poll(fds, 2, -1);
-        return !(fds[1].revents & POLLIN);
-    }
-    void run() {
-        while (readable(listen_)) {
-            const int conn = ::accept(listen_, nullptr, nullptr);
-            if (conn < 0) continue;
-            std::string request;
-            char buf[1024];
-            while (request.find("\r\n\r\n") == std::string::npos && readable(conn)) {
-                const ssize_t n = ::recv(conn, buf, sizeof buf, 0);
-                if (n <= 0) break;
-                request.append(buf, static_cast<size_t>(n));
-            }
-            ::close(conn);
-        }
-    }
-
-    int listen_ = -1;
-    int port_ = 0;
-    int wake_[2] = {-1, -1};
-    std::thread thread_;
+    rt::testing::RawServer raw_{rt::testing::RawServer::Mode::CloseAtOnce};
 };
 
 // An address where nothing listens: a port taken and given back at once.
@@ -206,17 +151,8 @@ inline std::filesystem::path writeSettings(const std::filesystem::path& folder,
     return path;
 }
 
-class ConfigServerTest : public FrameworkTest {
+class ConfigServerTest : public rt::testing::WithSuiteServer<SampleServer, FrameworkTest> {
   protected:
-    static void SetUpTestSuite() {
-        ::setenv("no_proxy", "127.0.0.1", 1);
-        server = new SampleServer;
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
-
     void SetUp() override {
         server->clear();
         serverBase = server->base();
@@ -256,12 +192,9 @@ class ConfigServerTest : public FrameworkTest {
         return v ? *v : rt::Json();
     }
 
-    static SampleServer* server;
     std::string serverBase;
     std::string lang = "en";
     std::string os = "android";
 };
-
-inline SampleServer* ConfigServerTest::server = nullptr;
 
 }  // namespace fw::testing

@@ -3,7 +3,6 @@
 // folder, the shipped assets and settings, and the framework's process-wide state reset.
 // restart() ends the run as the device would (stores flushed and kept) and starts again.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -11,6 +10,7 @@
 
 #include "model/settings.h"
 #include "model/static_state.h"
+#include "runtime/fixture.h"
 #include "runtime/runtime.h"
 
 namespace fw::testing {
@@ -19,22 +19,9 @@ inline std::filesystem::path sourceDir() {
     return ESCAPE_SOURCE_DIR;
 }
 
-// A folder of its own for each test, unique across test processes running at once.
-struct UniqueFolder {
-    std::filesystem::path path;
-    UniqueFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fw-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path = pattern;
-    }
-    ~UniqueFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
-
 class FrameworkTest : public ::testing::Test {
   protected:
-    UniqueFolder folder;
+    rt::testing::TempFolder folder;
     std::unique_ptr<rt::Runtime> runtime;
 
     void SetUp() override {

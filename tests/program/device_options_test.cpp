@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "program/shell.h"
+#include "runtime/fixture.h"
 
 namespace {
 
@@ -15,14 +16,8 @@ struct Outcome {
 
 // Runs the program with arguments and returns its exit status and what it wrote.
 Outcome escape(const std::string& args) {
-    const std::string command = std::string(ESCAPE_BINARY) + " " + args + " 2>&1";
-    Outcome r{-1, ""};
-    FILE* p = ::popen(command.c_str(), "r");
-    if (!p) return r;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, p)) r.output += buffer;
-    const int raw = ::pclose(p);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    Outcome r;
+    r.status = programtest::runEscape(args, r.output);
     return r;
 }
 
@@ -37,13 +32,13 @@ TEST(DeviceOptions, MalformedValuesAreRefusedWithTheUsage) {
 }
 
 TEST(DeviceOptions, AWellFormedDeviceRuns) {
-    const auto script = std::filesystem::temp_directory_path() / "escape-device-options.play";
+    rt::testing::TempFolder folder;
+    const auto script = folder.path / "escape-device-options.play";
     std::ofstream(script) << "wait 100\n";
     const Outcome r = escape("--headless --script " + script.string() +
                              " --os ios --os-version 6.1.3 --model iPad2,5 --screen 1024x768 "
                              "--manufacturer iOS");
     EXPECT_EQ(r.status, 0) << r.output;
-    std::filesystem::remove(script);
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <memory>
 
 #include "platform/headless/app_host.h"
 #include "platform/headless/device_setup.h"
 #include "platform/headless/script.h"
+#include "program/shell.h"
+#include "runtime/fixture.h"
 #include "runtime/log.h"
 
 namespace headless {
@@ -28,14 +29,12 @@ const char* kStage = R"({
 })";
 
 struct Fixture : ::testing::Test {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("script-test-" + std::to_string(::getpid()) + "-" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    rt::testing::TempFolder folder;
+    const std::filesystem::path dir = folder.path;
     int keyTaps = 0;
     std::unique_ptr<AppHost> host;
 
     void SetUp() override {
-        std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "assets/stage");
         std::ofstream(dir / "assets/stage/timeline.json") << kStage;
         registerAllCommands();
@@ -59,10 +58,7 @@ struct Fixture : ::testing::Test {
         });
         ASSERT_FALSE(host->start());
     }
-    void TearDown() override {
-        host.reset();
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { host.reset(); }
 
     // Runs script lines; the first failure's text, or empty.
     std::string run(const std::string& script) {
@@ -149,19 +145,15 @@ TEST(ScriptValues, NumbersBooleansAndTexts) {
 
 // The program itself: exit codes for bad command lines and scripts.
 int runProgram(const std::string& args, std::string* out = nullptr) {
-    const std::string cmd = std::string(ESCAPE_BINARY) + " " + args + " 2>&1";
-    FILE* p = ::popen(cmd.c_str(), "r");
     std::string text;
-    char buf[512];
-    while (size_t n = std::fread(buf, 1, sizeof buf, p)) text.append(buf, n);
-    const int status = ::pclose(p);
+    const int status = programtest::runEscape(args, text);
     if (out) *out = text;
-    return WEXITSTATUS(status);
+    return status;
 }
 
 TEST(Program, ExitCodesSayWhatWentWrong) {
-    const auto dir = std::filesystem::temp_directory_path() / ("escape-program-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    rt::testing::TempFolder folder;
+    const auto& dir = folder.path;
     std::ofstream(dir / "ok.play") << "wait 100\n";
     std::ofstream(dir / "fails.play") << "wait 100\nexpect frame 267\n";
     std::ofstream(dir / "garbled.play") << "wait 100\nfly away\n";
@@ -184,7 +176,6 @@ TEST(Program, ExitCodesSayWhatWentWrong) {
                          &out),
               1);
     EXPECT_NE(out.find("settings file"), std::string::npos) << out;
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

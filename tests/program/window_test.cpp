@@ -1,14 +1,14 @@
 // The program in a window: screenshots taken under SDL's offscreen driver and under a virtual X
 // server, read back and held against the authored layout; and what happens with no display.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "program/shell.h"
+#include "runtime/fixture.h"
 
 #ifdef ESCAPE_WINDOW
 #include <stb_image.h>
@@ -34,31 +34,19 @@ const char* kProbes = R"({
 
 // The shipped assets with the probes added.
 struct Folder {
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("escape-window-" + std::to_string(::getpid()) + "-" +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    rt::testing::TempFolder temp;
+    const std::filesystem::path path = temp.path;
     Folder() {
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
         std::filesystem::copy(std::filesystem::path(ESCAPE_SOURCE_DIR) / "assets", path / "assets",
                               std::filesystem::copy_options::recursive);
         std::ofstream(path / "assets/stage/probes.json") << kProbes;
     }
-    ~Folder() { std::filesystem::remove_all(path); }
     std::string args() const {
         return "--assets " + (path / "assets").string() + " --data-dir " + (path / "data").string();
     }
 };
 
-// Runs a shell command line; its exit status, with stdout and stderr in out.
-int run(const std::string& command, std::string& out) {
-    FILE* p = ::popen((command + " 2>&1").c_str(), "r");
-    out.clear();
-    char buf[512];
-    while (size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-    const int status = ::pclose(p);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using programtest::runShell;
 
 const std::string kEscape = ESCAPE_BINARY;
 
@@ -72,7 +60,7 @@ TEST(ProgramWindow, CommandLineMistakes) {
     };
     for (const auto& c : cases) {
         std::string out;
-        EXPECT_EQ(run(kEscape + " " + c[0], out), 2) << c[0];
+        EXPECT_EQ(runShell(kEscape + " " + c[0], out), 2) << c[0];
         EXPECT_NE(out.find(c[1]), std::string::npos) << out;
     }
 }
@@ -85,12 +73,12 @@ TEST(ProgramWindow, WithoutADisplayTheTextConsoleStarts) {
     const std::string bare =
         "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + kEscape + " " + f.args();
     std::string out;
-    EXPECT_EQ(run(bare + " < " + (f.path / "commands").string(), out), 0) << out;
+    EXPECT_EQ(runShell(bare + " < " + (f.path / "commands").string(), out), 0) << out;
 #ifdef ESCAPE_WINDOW
     EXPECT_NE(out.find("no display available"), std::string::npos) << out;
 #endif
     EXPECT_NE(out.find("starting the text console"), std::string::npos) << out;
-    EXPECT_EQ(run(bare + " --screenshot " + (f.path / "shot.png").string(), out), 1) << out;
+    EXPECT_EQ(runShell(bare + " --screenshot " + (f.path / "shot.png").string(), out), 1) << out;
     EXPECT_NE(out.find("cannot take a screenshot"), std::string::npos) << out;
     EXPECT_FALSE(std::filesystem::exists(f.path / "shot.png"));
 }
@@ -99,7 +87,7 @@ TEST(ProgramWindow, WithoutADisplayTheTextConsoleStarts) {
 
 bool onPath(const std::string& program) {
     std::string out;
-    return run("command -v " + program, out) == 0;
+    return runShell("command -v " + program, out) == 0;
 }
 
 // Takes a screenshot through the given command prefix, once the splash is gone, and checks it
@@ -111,7 +99,7 @@ void expectTheAuthoredLayout(const std::string& prefix) {
     const auto shot = f.path / "shot.png";
     const std::string noLeakCheck = "env ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" ";
     std::string out;
-    ASSERT_EQ(run(prefix + " " + noLeakCheck + kEscape + " " + f.args() + " --screenshot " +
+    ASSERT_EQ(runShell(prefix + " " + noLeakCheck + kEscape + " " + f.args() + " --screenshot " +
                       shot.string() + " --after 5500",
                   out),
               0)

@@ -3,24 +3,23 @@
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <stb_image_write.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <condition_variable>
-#include <cstdlib>
-#include <mutex>
 #include <thread>
 
 #include "runtime/fixture.h"
 #include "runtime/log.h"
+#include "runtime/loopback_http_server.h"
+#include "runtime/raw_server.h"
 #include "runtime/runtime.h"
 
 namespace rt {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::RawServer;
 
 // A PNG of RGBA pixels (r, g, b, a per pixel), made the way a server would store it.
 std::string makePng(int width, int height, const std::vector<unsigned char>& rgba) {
@@ -37,154 +36,57 @@ std::string makePng(int width, int height, const std::vector<unsigned char>& rgb
 class LocalHttpServer {
 public:
     LocalHttpServer() {
-        server_.Get("/text", [](const httplib::Request&, httplib::Response& res) {
+        http_.server.Get("/text", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("hello web", "text/plain");
         });
-        server_.Get("/redirect", [](const httplib::Request&, httplib::Response& res) {
+        http_.server.Get("/redirect", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("/text");
         });
-        server_.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
+        http_.server.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file:///etc/passwd");
         });
-        server_.Get("/loop", [](const httplib::Request&, httplib::Response& res) {
+        http_.server.Get("/loop", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("/loop");
         });
-        server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+        http_.server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
             res.status = 404;
             res.set_content("not here", "text/plain");
         });
-        server_.Get("/failing", [](const httplib::Request&, httplib::Response& res) {
+        http_.server.Get("/failing", [](const httplib::Request&, httplib::Response& res) {
             res.status = 500;
             res.set_content("broken", "text/plain");
         });
-        server_.Get(R"(/bytes/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+        http_.server.Get(R"(/bytes/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(std::string(std::stoul(req.matches[1]), 'x'),
                             "application/octet-stream");
         });
         // Never ends on its own: only a client that stops reading ends it.
-        server_.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+        http_.server.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
             res.set_chunked_content_provider("application/octet-stream",
                                              [](size_t, httplib::DataSink& sink) {
                                                  const std::string chunk(64 * 1024, 'x');
                                                  return sink.write(chunk.data(), chunk.size());
                                              });
         });
-        server_.Get("/picture.png", [](const httplib::Request&, httplib::Response& res) {
+        http_.server.Get("/picture.png", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(
                 makePng(2, 2, {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 255, 255, 255, 255, 0}),
                 "image/png");
         });
-        server_.Get("/huge.png", [](const httplib::Request&, httplib::Response& res) {
+        http_.server.Get("/huge.png", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(makePng(4097, 1, std::vector<unsigned char>(4097 * 4, 200)),
                             "image/png");
         });
-        server_.Get("/garbage.png", [](const httplib::Request&, httplib::Response& res) {
+        http_.server.Get("/garbage.png", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("this is not a picture at all", "image/png");
         });
-        server_.set_tcp_nodelay(true);
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::yield();
+        http_.server.set_tcp_nodelay(true);
+        http_.start();
     }
-    ~LocalHttpServer() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
+    std::string url(const std::string& path) const { return http_.origin() + path; }
 
 private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-};
-
-// A listening socket of our own, for replies no proper server gives: the connection closed
-// without a word, or a reply held back until the test lets it go.
-class RawServer {
-public:
-    enum class Mode { CloseAtOnce, HoldReply };
-
-    explicit RawServer(Mode mode) : mode_(mode) {
-        listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof addr;
-        EXPECT_EQ(::bind(listen_, reinterpret_cast<sockaddr*>(&addr), len), 0);
-        EXPECT_EQ(::listen(listen_, 4), 0);
-        ::getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-        EXPECT_EQ(::pipe(wake_), 0);
-        thread_ = std::thread([this] { run(); });
-    }
-    ~RawServer() {
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        changed_.notify_all();
-        EXPECT_EQ(::write(wake_[1], "x", 1), 1);
-        thread_.join();
-        ::close(listen_);
-        ::close(wake_[0]);
-        ::close(wake_[1]);
-    }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
-    void release() {
-        {
-            std::lock_guard lock(mutex_);
-            released_ = true;
-        }
-        changed_.notify_all();
-    }
-    bool requestSeen() {
-        std::lock_guard lock(mutex_);
-        return requestSeen_;
-    }
-
-private:
-    // Whether fd can be read; false once the server is being stopped.
-    bool readable(int fd) {
-        pollfd fds[2] = {{fd, POLLIN, 0}, {wake_[0], POLLIN, 0}};
-        ::poll(fds, 2, -1);
-        return !(fds[1].revents & POLLIN);
-    }
-    void run() {
-        while (readable(listen_)) {
-            const int conn = ::accept(listen_, nullptr, nullptr);
-            if (conn < 0) continue;
-            std::string request;
-            char buf[1024];
-            while (request.find("\r\n\r\n") == std::string::npos && readable(conn)) {
-                const ssize_t n = ::recv(conn, buf, sizeof buf, 0);
-                if (n <= 0) break;
-                request.append(buf, static_cast<size_t>(n));
-            }
-            std::unique_lock lock(mutex_);
-            requestSeen_ = true;
-            if (mode_ == Mode::HoldReply) {
-                changed_.wait(lock, [this] { return released_ || stopping_; });
-                // The client may have gone already; then the reply goes nowhere.
-                const std::string reply =
-                    "HTTP/1.1 200 OK\r\nContent-Length: 4\r\nConnection: close\r\n\r\nlate";
-                if (released_) ::send(conn, reply.data(), reply.size(), MSG_NOSIGNAL);
-            }
-            ::close(conn);
-        }
-    }
-
-    Mode mode_;
-    int listen_ = -1;
-    int port_ = 0;
-    int wake_[2] = {-1, -1};
-    std::thread thread_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool released_ = false;
-    bool stopping_ = false;
-    bool requestSeen_ = false;
+    testing::LoopbackHttpServer http_;
 };
 
 // What one request handed back, and how many callbacks it made.
@@ -195,16 +97,8 @@ struct Outcome {
     std::optional<std::string> error;
 };
 
-class WebTest : public testing::RuntimeTest {
+class WebTest : public testing::WithSuiteServer<LocalHttpServer, testing::RuntimeTest> {
   protected:
-    static void SetUpTestSuite() {
-        ::setenv("no_proxy", "127.0.0.1", 1);
-        server = new LocalHttpServer;
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
     void SetUp() override {
         RuntimeTest::SetUp();
         runtime->setBeforeFrameHook([this] { web().waitForInFlight(bound); });
@@ -250,12 +144,9 @@ class WebTest : public testing::RuntimeTest {
         ASSERT_TRUE(done());
     }
 
-    static LocalHttpServer* server;
     std::chrono::milliseconds bound = 10s;
     RequestId lastId = 0;
 };
-
-LocalHttpServer* WebTest::server = nullptr;
 
 TEST_F(WebTest, TextArrivesInTheNextFrameAndIsTraced) {
     LogCapture log;
