@@ -29,10 +29,14 @@ void GameSound::startMusic() {
 }
 
 std::shared_ptr<rt::SoundChannel> GameSound::play(Fx fx, int loops) {
-    const auto i = static_cast<size_t>(fx);
-    if (i >= effects_.size()) return myFXChan;
-    myFXChan = effects_[i].play(0, loops, myFXTransform ? &*myFXTransform : nullptr);
+    playOn(myFXChan, fx, loops);
     return myFXChan;
+}
+
+void GameSound::playOn(std::shared_ptr<rt::SoundChannel>& channel, Fx fx, int loops) {
+    const auto i = static_cast<size_t>(fx);
+    if (i >= effects_.size()) return;
+    channel = effects_[i].play(0, loops, myFXTransform ? &*myFXTransform : nullptr);
 }
 
 void GameSound::setMusicVolume(double volume) {

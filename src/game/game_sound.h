@@ -34,6 +34,10 @@ public:
     // Starts the effect from its beginning with the effect transform; its channel becomes the
     // effect channel. Effects overlap: the channel of an earlier one plays on.
     std::shared_ptr<rt::SoundChannel> play(Fx fx, int loops = 1);
+    // Starts the effect with the effect transform into a channel slot of its own (level 4's fire
+    // loop): the effect channel keeps the last ordinary effect, so neither the effects switch nor
+    // an activation reaches this channel once it runs.
+    void playOn(std::shared_ptr<rt::SoundChannel>& channel, Fx fx, int loops = 1);
 
     // A new transform of that volume on the music channel / on the effect channel (and so for
     // every later effect).

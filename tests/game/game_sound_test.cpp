@@ -59,6 +59,24 @@ TEST_F(GameSoundTest, ANewEffectTransformReachesTheLatestEffectAndLaterOnesOnly)
     EXPECT_EQ(sound.myFXChan->effectiveVolume(), 1);
 }
 
+TEST_F(GameSoundTest, AChannelOfItsOwnLeavesTheEffectChannelAndTheSwitchAlone) {
+    sound.setEffectVolume(0);
+    auto last = sound.play(Fx::walkPast);
+    std::shared_ptr<rt::SoundChannel> fire = rt::SoundChannel::silent();
+    fire->stop();  // stopping a fresh channel does nothing
+    sound.playOn(fire, Fx::burning, 10000);
+    EXPECT_EQ(fire->soundName(), "burning");
+    EXPECT_EQ(fire->loops(), 10000);
+    EXPECT_EQ(fire->effectiveVolume(), 0);  // started with the current effect transform
+    EXPECT_EQ(sound.myFXChan, last);
+    sound.setEffectVolume(1);
+    EXPECT_EQ(fire->effectiveVolume(), 0);
+    fire->stop();
+    EXPECT_FALSE(fire->playing());
+    fire->stop();
+    EXPECT_TRUE(fire->stopped());
+}
+
 TEST_F(GameSoundTest, TheMusicLoopsAtFullVolumeUntilItsTransformChanges) {
     sound.startMusic();
     EXPECT_EQ(sound.myChannel->soundName(), "TitleMusic");

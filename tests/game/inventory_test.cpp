@@ -22,8 +22,10 @@ std::string barJson() {
     for (int k = 1; k <= 5; ++k) {
         if (k > 1) slots += ",";
         const std::string n = std::to_string(k);
-        slots += R"({"name": "LV3asi)" + n + R"(", "kind": "clip", "rect": [)" + std::to_string(100 * k) +
-                 R"(, 400, 60, 60], "clip": {"frames": ["1","2","3","4","5","6","7","8","9","10"],
+        // Slot 2 stands large over the stage, as an examined box does, so that taps can land in
+        // and out of a rectangle inside it.
+        const std::string rect = k == 2 ? "150, 40, 400, 420" : std::to_string(100 * k) + ", 400, 60, 60";
+        slots += R"({"name": "LV3asi)" + n + R"(", "kind": "clip", "rect": [)" + rect + R"(], "clip": {"frames": ["1","2","3","4","5","6","7","8","9","10"],
                     "children": [{"name": "LV3valgus)" + n + R"(", "kind": "clip", "rect": [0, 0, 60, 60],
                                   "clip": {"frames": ["off", "lit"]}}]}})";
     }
@@ -47,7 +49,7 @@ protected:
         RuntimeTest::SetUp();
         root = makeRoot(barJson());
         bar = std::make_unique<Inventory>(
-            Inventory::Game{*root, [this](Fx fx) { sounds.emplace_back(effectSound(fx).name); },
+            Inventory::Game{*root, [this](Fx fx, int) { sounds.emplace_back(effectSound(fx).name); },
                             [this](std::shared_ptr<rt::MovieClip> s) { kept = std::move(s); }},
             3);
         bar->addHandlers(listeners, this);
@@ -56,8 +58,11 @@ protected:
     // The player's press on the middle of slot K.
     void tapSlot(int k) {
         const rt::Rect r = root->get("LV3asi" + std::to_string(k)).stageBounds();
-        runtime->deliverNow({rt::Input::Type::Press, r.x + r.width / 2, r.y + r.height / 2});
-        runtime->deliverNow({rt::Input::Type::Release, r.x + r.width / 2, r.y + r.height / 2});
+        tapAt(r.x + r.width / 2, r.y + r.height / 2);
+    }
+    void tapAt(double x, double y) {
+        runtime->deliverNow({rt::Input::Type::Press, x, y});
+        runtime->deliverNow({rt::Input::Type::Release, x, y});
     }
     void put(const States& states, const std::vector<int>& lit) {
         for (int k = 1; k <= 5; ++k) {
@@ -194,6 +199,52 @@ TEST_F(InventoryTest, SlotTapsFollowTheLevelsRules) {
         EXPECT_EQ(litSlots(), c.litAfter) << c.what;
         EXPECT_EQ(sounds, c.sounds) << c.what;
         EXPECT_EQ(sparkles() - before, c.sparkles) << c.what;
+    }
+}
+
+// A handler given as rows: the first row that holds runs and nothing else; a row may test the
+// tap's stage position; a tap no row takes does nothing and plays nothing.
+TEST_F(InventoryTest, RowsAreTheWholeHandlerAndTheFirstThatHoldsRuns) {
+    Inventory& i = *bar;
+    i.setRule(2, {.combination = Combination{.partner = 4},
+                  .rows = {
+                      {[](const SlotTap& t) { return t.state() == 7 && t.lit() && t.inside(195, 50, 510, 350); },
+                       [&i] {
+                           i.setState(2, 8);
+                           i.sparkleAt(2);
+                       }},
+                      {[](const SlotTap& t) { return t.stateIn({7, 8}); },
+                       [&i] {
+                           i.setState(2, 9);
+                           i.deselect(2);
+                       }},
+                      {[](const SlotTap& t) { return t.state() == 9 && t.state(5) == 7 && t.lit(5); },
+                       [&i] { i.selectBeside(2, 5); }},
+                  }});
+    struct RowCase {
+        const char* what;
+        States before;
+        std::vector<int> litBefore;
+        double x, y;
+        States after;
+        std::vector<int> litAfter;
+        std::vector<std::string> sounds;
+    };
+    const RowCase cases[] = {
+        {"inside the rectangle: the first row", {1, 7, 1, 1, 1}, {2}, 300, 200, {1, 8, 1, 1, 1}, {2}, {}},
+        {"on its edge: the next row", {1, 7, 1, 1, 1}, {2}, 195, 200, {1, 9, 1, 1, 1}, {}, {"valikItemBC"}},
+        {"outside it: the next row", {1, 7, 1, 1, 1}, {2}, 170, 380, {1, 9, 1, 1, 1}, {}, {"valikItemBC"}},
+        {"unlit inside: the next row", {1, 7, 1, 1, 1}, {}, 300, 200, {1, 9, 1, 1, 1}, {}, {"valikItemBC"}},
+        {"selecting beside a lit slot", {1, 9, 1, 1, 7}, {5, 1}, 300, 200, {1, 9, 1, 1, 7}, {2, 5}, {"valikItem"}},
+        {"no row holds: nothing, and no combination", {1, 2, 1, 2, 1}, {4}, 300, 200, {1, 2, 1, 2, 1}, {4}, {}},
+    };
+    for (const RowCase& c : cases) {
+        put(c.before, c.litBefore);
+        sounds.clear();
+        tapAt(c.x, c.y);
+        EXPECT_EQ(states(), c.after) << c.what;
+        EXPECT_EQ(litSlots(), c.litAfter) << c.what;
+        EXPECT_EQ(sounds, c.sounds) << c.what;
     }
 }
 

@@ -242,6 +242,26 @@ TEST_F(SceneMachineryTest, ToggleAndSavedClipFrame) {
     EXPECT_EQ(clipAt("TSTdial").currentFrame(), 3);
 }
 
+// A handler may tear down first and move last, with an effect of a loop count between; a control
+// the restore puts out of reach takes no taps on later visits.
+TEST_F(SceneMachineryTest, TeardownFirstLoopedEffectsAndUntappableControls) {
+    startWith(1);
+    enterFromLevelSelect();
+    run("tap TSTgoCupboard");
+    run("tap TSThandle");
+    expectScene(1);
+    run("expect sound putPlace");
+    EXPECT_EQ(game().sound.myFXChan->loops(), 2);
+    run("expect var TSThandleOn true");
+
+    run("tap TSTgoCupboard");
+    EXPECT_FALSE(at("TSThandle").mouseEnabled);
+    const rt::Rect r = at("TSThandle").stageBounds();
+    run("tap-at " + std::to_string(r.x + 10) + " " + std::to_string(r.y + 10));
+    expectScene(4);
+    run("expect sound walkPast");
+}
+
 struct ExitCase {
     int level;
     const char* next;

@@ -52,8 +52,16 @@ SyntheticLevel::SyntheticLevel(GameTimeline& game, int number) : Level(game, num
          },
          [this] { dial_.keep(game_); }},
         {[this] {
+             if (TSThandleOn) untappable("TSThandle");
              tap("TSTcupboard", "tst_open", [this] { openPair(cupboard_, {{!TSTitem1, Target::next()}, {true, label(6)}}); });
              tap("TSTback", "tst_back4", [this] { back({label(1)}); });
+             // The teardown first, then the effect twice through and the flag, then the move.
+             tap("TSThandle", "tst_handle", [this] {
+                 teardown();
+                 play(looped(Fx::putPlace, 2));
+                 TSThandleOn = true;
+                 move(label(1));
+             });
          }},
         {[this] {
              tap("TSTitem", "tst_item", [this] {
@@ -84,6 +92,7 @@ void SyntheticLevel::registerFlags(MemberRegistry& r) {
     GAME_MEMBER(r, TSTcupboardOpen);
     GAME_MEMBER(r, TSTlooked);
     GAME_MEMBER(r, TSTdialFrame);
+    GAME_MEMBER(r, TSThandleOn);
 }
 
 void SyntheticLevel::declareSceneUses(rt::InstanceUses& uses) {
@@ -96,6 +105,7 @@ void SyntheticLevel::declareSceneUses(rt::InstanceUses& uses) {
     uses.require(frameOf(n, 3), "TSTdial");
     uses.require(frameOf(n, 3), frameOf(n, 4), "TSTback");
     uses.require(frameOf(n, 4), "TSTcupboard");
+    uses.require(frameOf(n, 4), "TSThandle");
     uses.require(frameOf(n, 5), "TSTitem");
     uses.require(frameOf(n, 5), frameOf(n, 6), "TSTclose");
 }
@@ -133,6 +143,7 @@ rt::Json SyntheticLevel::content(int n) {
                          {"clip", {{"frames", {"1", "2", "3", "4"}}}}});
     for (int scene = 3; scene <= 4; ++scene) instances.push_back(button("TSTback", frameOf(n, scene), 600, 300));
     instances.push_back(button("TSTcupboard", frameOf(n, 4), 50, 100));
+    instances.push_back(button("TSThandle", frameOf(n, 4), 350, 100));
     instances.push_back(button("TSTitem", frameOf(n, 5), 200, 100));
     instances.push_back(button("TSTclose", frameOf(n, 5), 50, 100));
     instances.push_back(button("TSTclose", frameOf(n, 6), 50, 100));

@@ -8,7 +8,9 @@
 //   3 a dial whose frame is saved between visits, and a stage listener of pointer releases; its frame checker opens the door once the dial
 //     shows frame 4 (teardown and move); its back button goes to the hub only once the item has
 //     been taken, or to the door-open view once the door is open, and otherwise does nothing;
-//   4 the cupboard shut (a toggle pair with 5 and 6) and a back button to the hub;
+//   4 the cupboard shut (a toggle pair with 5 and 6), a back button to the hub, and a handle whose
+//     handler tears down before its effect (played twice through) and moves to the hub; once
+//     turned, the scene's restore makes it untappable;
 //   5 the cupboard open with the item, taken into slot 1; a checker that stays done behind a flag;
 //   6 the cupboard open and empty; a checker whose answer already holds when the scene is shown,
 //     which takes itself off.
@@ -27,6 +29,7 @@ struct SyntheticFlags {
     bool TSTcupboardOpen = false;  // the cupboard is shown open
     bool TSTlooked = false;        // scene 5's checker has acted
     double TSTdialFrame = 1;       // the dial's saved frame
+    bool TSThandleOn = false;      // scene 4's handle has been turned; it takes no taps since
 };
 
 class SyntheticLevel final : public Level, public SyntheticFlags {

@@ -90,12 +90,22 @@ void Inventory::setLit(int slot, bool on) {
 }
 
 void Inventory::play(const Sounds& sounds) const {
-    for (Fx fx : sounds.list) game_.play(fx);
+    for (const Effect& e : sounds.list) game_.play(e.fx, e.loops);
 }
 
 void Inventory::select(int slot) {
     play(rule(slot).selectSounds);
     for (int k = 1; k <= kSlots; ++k) setLit(k, k == slot);
+}
+
+void Inventory::selectBeside(int slot, int leftLit) {
+    play(rule(slot).selectSounds);
+    for (int k = 1; k <= kSlots; ++k)
+        if (k != leftLit) setLit(k, k == slot);
+}
+
+void Inventory::putOutAll() {
+    for (int k = 1; k <= kSlots; ++k) setLit(k, false);
 }
 
 void Inventory::deselect(int slot) {
@@ -121,12 +131,33 @@ void Inventory::sparkleAt(int slot) {
 void Inventory::pickUp(int slot, int state, bool& itemFlag, Fx sound) {
     sparkleAt(slot);
     itemFlag = true;
-    game_.play(sound);
+    game_.play(sound, 1);
     setState(slot, state);
+}
+
+int SlotTap::state(int slot) const {
+    return bar_.state(slot);
+}
+
+bool SlotTap::lit(int slot) const {
+    return bar_.lit(slot);
+}
+
+bool SlotTap::stateIn(std::initializer_list<int> states) const {
+    return std::find(states.begin(), states.end(), state()) != states.end();
 }
 
 void Inventory::tap(int slot, rt::Event& event) {
     const SlotRule& r = rule(slot);
+    if (!r.rows.empty()) {
+        const SlotTap t(*this, slot, event.stageX, event.stageY);
+        for (const SlotRow& row : r.rows)
+            if (row.when(t)) {
+                row.then();
+                return;
+            }
+        return;
+    }
     if (r.combination && combine(slot, *r.combination)) return;
     if (r.own && r.own(event)) return;
     if (r.examined && examine(slot, *r.examined)) return;
@@ -142,7 +173,7 @@ bool Inventory::combine(int slot, const Combination& c) {
     if (!lit(c.partner) || state(slot) != c.held) return false;
     if (c.partnerState && state(c.partner) != *c.partnerState) return false;
     sparkleAt(slot);
-    game_.play(Fx::collectItem);
+    game_.play(Fx::collectItem, 1);
     setLit(c.partner, false);
     setState(c.partner, c.used);
     setState(slot, c.combined);

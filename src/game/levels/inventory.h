@@ -28,7 +28,7 @@ public:
     // sparkle made last is kept (`effektne`).
     struct Game {
         rt::Container& timeline;
-        std::function<void(Fx)> play;
+        std::function<void(Fx, int loops)> play;
         std::function<void(std::shared_ptr<rt::MovieClip>)> keepSparkle;
     };
 
@@ -55,6 +55,10 @@ public:
 
     // The select sounds, the slot lit and the other four put out.
     void select(int slot);
+    // Selecting while another slot keeps its highlight as it is (level 11's box key beside the
+    // examined box: the one case of two lit slots).
+    void selectBeside(int slot, int leftLit);
+    void putOutAll();
     // The deselect sounds, the slot put out.
     void deselect(int slot);
     // An item use: the slot to its used state, put out.

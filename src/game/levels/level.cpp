@@ -10,7 +10,7 @@ namespace game {
 
 Level::Level(GameTimeline& game, int number)
     : game_(game),
-      inventory({game, [&game](Fx fx) { game.sound.play(fx); },
+      inventory({game, [&game](Fx fx, int loops) { game.sound.play(fx, loops); },
                  [&game](std::shared_ptr<rt::MovieClip> sparkle) { game.effektne = std::move(sparkle); }},
                 number),
       number_(number) {}
@@ -118,8 +118,12 @@ void Level::closePair(const TogglePair& pair, const Target& closedScene) {
 }
 
 void Level::leave(const Target& to) {
-    if (game_.hetkePuhastus) game_.hetkePuhastus();
+    teardown();
     move(to);
+}
+
+void Level::teardown() {
+    if (game_.hetkePuhastus) game_.hetkePuhastus();
 }
 
 void Level::move(const Target& to) {
@@ -131,7 +135,13 @@ void Level::move(const Target& to) {
 }
 
 void Level::play(const Sounds& sounds) {
-    for (Fx fx : sounds.list) game_.sound.play(fx);
+    for (const Effect& e : sounds.list) game_.sound.play(e.fx, e.loops);
+}
+
+void Level::untappable(std::string_view path) {
+    auto& object = part(path);
+    object.mouseEnabled = false;
+    if (auto* container = dynamic_cast<rt::Container*>(&object)) container->mouseChildren = false;
 }
 
 rt::DisplayObject& Level::part(std::string_view path) {

@@ -129,6 +129,10 @@ protected:
     void back(Routes routes) { go(Fx::walkBak, routes); }
     // The current scene's teardown and the move, without a sound (after a pick-up or an item use).
     void leave(const Target& to);
+    // The two halves of `leave`, for handlers whose steps come in another order (the teardown
+    // first, then an effect or a flag, then the move).
+    void teardown();
+    void move(const Target& to);
     // A toggle pair's opening hotspot: to the first open scene whose condition holds (the next
     // frame when there is one open scene).
     void openPair(const TogglePair& pair, Routes openScenes = {Target::next()});
@@ -136,6 +140,9 @@ protected:
     // its label from a later one).
     void closePair(const TogglePair& pair, const Target& closedScene = Target::previous());
     void play(const Sounds& sounds);
+    // A control the scene's restore puts out of reach (a solved lock's dials): it and its
+    // children take no taps until the scene is shown anew.
+    void untappable(std::string_view path);
 
     // Instances of the current frame, looked up each time.
     rt::DisplayObject& part(std::string_view path);
@@ -153,7 +160,6 @@ public:
 
 private:
     static const Route* firstHolding(Routes routes);
-    void move(const Target& to);
 
     int number_;
     std::vector<Scene> scenes_;

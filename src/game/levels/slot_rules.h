@@ -56,6 +56,40 @@ struct ExaminedView {
     Sounds returnSounds = Fx::valikItemBC;
 };
 
+class Inventory;
+
+// What a row of a slot handler's table sees of a tap: the bar's states and highlights, and where
+// on the stage the tap landed.
+class SlotTap {
+public:
+    SlotTap(const Inventory& bar, int slot, double stageX, double stageY)
+        : bar_(bar), slot_(slot), stageX_(stageX), stageY_(stageY) {}
+
+    int slot() const { return slot_; }
+    int state(int slot) const;
+    bool lit(int slot) const;
+    // The tapped slot's state and highlight.
+    int state() const { return state(slot_); }
+    bool lit() const { return lit(slot_); }
+    bool stateIn(std::initializer_list<int> states) const;
+    // The tap's stage position strictly inside the rectangle.
+    bool inside(double left, double top, double right, double bottom) const {
+        return stageX_ > left && stageX_ < right && stageY_ > top && stageY_ < bottom;
+    }
+
+private:
+    const Inventory& bar_;
+    int slot_;
+    double stageX_;
+    double stageY_;
+};
+
+// One row of a slot handler written as a table: its condition and its result.
+struct SlotRow {
+    std::function<bool(const SlotTap&)> when;
+    std::function<void()> then;
+};
+
 struct SlotRule {
     Selectable selectable = Selectable::ruleA();
     // A further condition for selecting (not for deselecting).
@@ -66,6 +100,10 @@ struct SlotRule {
     // The level's own branches, tried after the combination: true when one of them took the tap.
     std::function<bool(rt::Event&)> own = {};
     std::optional<ExaminedView> examined = {};
+    // A handler given as an ordered table: when there are rows they are the whole handler (the
+    // branches above are not tried); the first row whose condition holds runs, and a tap that meets
+    // none does nothing and plays nothing.
+    std::vector<SlotRow> rows = {};
 };
 
 }  // namespace game

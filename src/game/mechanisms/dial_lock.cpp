@@ -59,6 +59,13 @@ void DialLock::setDialsTouchable(bool touchable) {
     }
 }
 
+void DialLock::setDialsTo(int frame) {
+    for (auto& d : dials_) {
+        d.clip->gotoAndStop(frame);
+        if (d.mirror) d.mirror->gotoAndStop(frame);
+    }
+}
+
 bool DialLock::showsAnswer() const {
     if (dials_.size() != config_.answer.size()) return false;
     for (size_t i = 0; i < dials_.size(); ++i)

@@ -51,6 +51,9 @@ public:
     // For success actions: a checker that removes itself, and dials that stop taking taps.
     void removeChecker();
     void setDialsTouchable(bool touchable);
+    // Every dial (and its mirror) to one frame, which may lie past the turning range (level 11's
+    // success shows its dials on a fifth frame, where a tap no longer turns them).
+    void setDialsTo(int frame);
 
 private:
     bool showsAnswer() const;

@@ -205,13 +205,18 @@ TEST_F(DialLockTest, ADialBeyondItsTurningFramesStaysWhereItIs) {
     for (int i = 1; i <= 4; ++i) dials.push_back({&clip("nu" + std::to_string(i))});
     fourWay.install(dials);
     tap("kastike");
-    clip("nu1").gotoAndStop(5);
+    tapTimes("nu2", 4);
+    EXPECT_EQ(clip("nu2").currentFrame(), 1) << "wraps after its fourth frame";
+    fourWay.setDialsTo(5);
+    EXPECT_EQ(clip("nu4").currentFrame(), 5);
     effects.clear();
     tap("nu1");
     EXPECT_EQ(clip("nu1").currentFrame(), 5);
     EXPECT_TRUE(effects.empty());
-    tapTimes("nu2", 4);
-    EXPECT_EQ(clip("nu2").currentFrame(), 1) << "wraps after its fourth frame";
+    fourWay.teardown();
+    leave();
+    enter();
+    EXPECT_EQ(dialFrames(), (std::vector<int>{1, 1, 1, 1})) << "a later visit starts them at 1";
 }
 
 }  // namespace
