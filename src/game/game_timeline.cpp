@@ -108,6 +108,7 @@ void GameTimeline::bindFrameScripts() {
     addFrameScript(kStartUpFrame, [this] { startUpScript(); });
     addFrameScript(kMainMenuFrame, [this] { mainMenuScript(); });
     addFrameScript(kLevelSelectFrame, [this] { levelSelectScript(); });
+    addFrameScript(kEndScreenFrame, [this] { endScreenScript(); });
     for (auto& l : levels_) {
         const auto& frames = framesOfLevel(l->number());
         for (int scene = 1; scene <= frames.scenes; ++scene) {
@@ -153,6 +154,7 @@ void GameTimeline::declareInstanceUses(rt::Runtime& runtime) {
     for (const char* name : {"playBut", "levButton", "optButton", "moreGamesBut", "sys_more", "sys_store", "sys_star"})
         uses.require(kMainMenuFrame, name);
     uses.require(kLevelSelectFrame, "backsButton");
+    for (const char* name : {"backsButton3", "rateButtonEnd", "needToLink"}) uses.require(kEndScreenFrame, name);
     uses.requireSymbol("siuh");
     for (auto& l : levels_) l->declareInstanceUses(uses);
 }

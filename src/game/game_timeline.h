@@ -83,6 +83,7 @@ public:
     void startUpScript();
     void mainMenuScript();
     void levelSelectScript();
+    void endScreenScript();
 
     // Main menu and level select.
     void menuPlay(rt::Event& event);
@@ -91,6 +92,11 @@ public:
     void sysHandler(rt::Event& event);
     void menuBack(rt::Event& event);
     void moseDown(rt::Event& event);
+
+    // End screen.
+    void backs3_fnc(rt::Event& event);
+    void endButton_fnc(rt::Event& event);
+    void needTo_fnc(rt::Event& event);
 
     // Options panel.
     void menukas();
