@@ -344,7 +344,8 @@ TEST_P(LevelExitTest, TheExitsEffectsComeInOrder) {
 
     run(std::string("expect frame ") + c.next);
     EXPECT_EQ(panelY(), GameTimeline::kPanelOpenY);
-    run("expect visible optionsBut");
+    // The end screen hides the options button; a level's first scene keeps it.
+    run(c.level == 12 ? "expect hidden optionsBut" : "expect visible optionsBut");
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelExitTest,
