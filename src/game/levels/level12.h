@@ -1,6 +1,17 @@
 #pragma once
-// Level 12's unit: its flags and, on the scene machinery, its scenes.
+// Level 12's unit: the last room. The crown, put on its place, takes four pieces (green, blue,
+// yellow, red) and then shows the key to the exit door. The red piece lies behind a dial lock that
+// the rag's rubbing of the dirt opens, the blue one in a box that the box key from the lights'
+// cupboard unlocks, the yellow one behind three marks, and the green one is what slot 3's item
+// becomes at the door. Two hub views (before and after the crown is placed), the door-open view
+// and twenty close-ups; the exit leads to the end screen.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "game/levels/level.h"
+#include "game/mechanisms/dial_lock.h"
+#include "game/mechanisms/erase_to_reveal.h"
 
 namespace game {
 
@@ -29,15 +40,58 @@ struct Level12Flags {
     bool LV12koos = false;        // the dial lock is solved
 };
 
-// Level 12: the crown and its four pieces, the lights, the marks, the dirt and the dial lock.
 class Level12 final : public Level, public Level12Flags {
 public:
-    explicit Level12(GameTimeline& game) : Level(game, 12) {}
+    explicit Level12(GameTimeline& game);
 
     void resetFlags() override { resetTo<Level12Flags>(*this); }
 
 protected:
     void registerFlags(MemberRegistry& registry) override;
+    void declareSceneUses(rt::InstanceUses& uses) override;
+
+private:
+    // One hotspot of a scene: the instance, its handler's name and what the handler does.
+    struct Hotspot {
+        int scene;
+        std::string path;
+        std::string handler;
+        std::function<void()> run;
+    };
+    std::vector<Hotspot> hotspotTable();
+    void setUpHotspots(int scene);
+    // A hub hotspot without conditions: `walkPast`, the teardown, the label.
+    std::function<void()> walk(std::string label);
+    // Every close-up's back button: hub view 1 until the crown is on its place, then hub view 2.
+    void hubBack();
+
+    // Item pick-ups and uses.
+    void pickUpAndMoveOn(int slot, int state, bool& itemFlag);
+    void LV12lapp_fnc();
+    void LV12fr13_fnc();
+    void LV12fr14_fnc();
+    void LV12fr17_fnc();
+    // The box and its shutting.
+    void LV12fr7_fnc();
+    void shutTheBox();
+    // The dial lock and the red piece; the lights and the box key; the crown and its key.
+    void LV12checkCH12();
+    void LV12pls();
+    void LV12checkCH16();
+    void LV12hall_fnc();
+    void LV12checkCH18();
+    void LV12cro_fnc();
+    void LV12voti_fnc();
+    // The solved marks shown by the copies of scenes 20 and 21.
+    void showSolvedMarks(const std::string& suffix);
+
+    std::vector<mechanisms::DialLock::Dial> dials(const std::string& name, int count);
+
+    std::vector<Hotspot> hotspots_;
+    mechanisms::EraseToReveal eraser_;
+    mechanisms::DialLock dialLock_;
+    mechanisms::DialLock lights_;
+    mechanisms::DialLock marks_;
 };
 
 }  // namespace game
