@@ -77,8 +77,9 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
                 double n = 0;
                 const char* end = v.data() + v.size();
                 auto [p, ec] = std::from_chars(v.data(), end, n);
-                if (ec != std::errc() || p != end || !(n > 0) || !std::isfinite(n))
-                    err = "--speed takes a number above 0, not '" + v + "'";
+                // Slower than a hundredth of the real clock is no use and would overflow the pacing.
+                if (ec != std::errc() || p != end || !(n >= 0.01) || !std::isfinite(n))
+                    err = "--speed takes a number from 0.01 up, not '" + v + "'";
                 else
                     o.speed = n;
             }

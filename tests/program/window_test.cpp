@@ -62,9 +62,10 @@ TEST(ProgramWindow, CommandLineMistakes) {
         {"--screenshot", "--screenshot needs a value"},
         {"--speed 5", "--speed needs --script"},
         {"--headless --script x.play --speed 5", "--speed needs the window, not --headless"},
-        {"--script x.play --speed 0", "--speed takes a number above 0, not '0'"},
-        {"--script x.play --speed fast", "--speed takes a number above 0, not 'fast'"},
-        {"--script x.play --speed inf", "--speed takes a number above 0, not 'inf'"},
+        {"--script x.play --speed 0", "--speed takes a number from 0.01 up, not '0'"},
+        {"--script x.play --speed 0.001", "--speed takes a number from 0.01 up, not '0.001'"},
+        {"--script x.play --speed fast", "--speed takes a number from 0.01 up, not 'fast'"},
+        {"--script x.play --speed inf", "--speed takes a number from 0.01 up, not 'inf'"},
         {"--script x.play --screenshot x.png --after 10",
          "--after does not go with --script: the screenshot is taken when the script ends"},
     };
