@@ -63,6 +63,7 @@ public:
     virtual CommandResult wait(AppHost& host, double ms);
     // Presses button n (from 1) of the dialog now open.
     virtual CommandResult answer(AppHost& host, int n);
+    // Ends the run as the device would and starts the application again.
     virtual CommandResult restart(AppHost& host);
 };
 // The driver the commands act through; null puts back the headless one.
