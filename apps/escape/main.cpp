@@ -1,5 +1,5 @@
-// escape: the game, in a window; headless with --headless (play scripts or a text console on
-// standard input), and also when there is no display.
+// escape: the game, in a window (played by a person or a play script); headless with --headless
+// (play scripts or a text console on standard input), and a text console when there is no display.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -119,11 +119,14 @@ int main(int argc, char** argv) {
 #ifdef ESCAPE_WINDOW
         std::string why;
         if (auto video = sdl::Video::open(why)) {
-            ro.virtualClock = false;
+            // A script's run keeps the virtual clock, which the window paces, so that it repeats.
+            ro.virtualClock = !opt.script.empty();
             headless::AppHost host(ro, headless::makeGameRoot);
             headless::aliasGameStores(host);
             if (!started(host)) return 1;
-            const int status = sdl::playInWindow(host, {opt.screenshot, opt.afterMs});
+            sdl::WindowRun run{opt.screenshot, opt.afterMs, nullptr, opt.speed};
+            if (!opt.script.empty()) run.script = &commands;
+            const int status = sdl::playInWindow(host, run);
             host.stop();
             return status;
         }
@@ -133,6 +136,12 @@ int main(int argc, char** argv) {
 #endif
         if (!opt.screenshot.empty()) {
             std::cerr << "escape: cannot take a screenshot: " << noWindow << "\n";
+            return 1;
+        }
+        // Played headless instead, a script would pass without having been played in a window.
+        if (!opt.script.empty()) {
+            std::cerr << "escape: cannot play the script in a window: " << noWindow
+                      << "; --headless plays it without one\n";
             return 1;
         }
         std::cerr << "escape: " << noWindow << "; starting the text console (see --help)\n";

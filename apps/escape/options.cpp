@@ -1,5 +1,8 @@
 #include "options.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "runtime/device.h"
 
 namespace escape {
@@ -8,7 +11,10 @@ const char* const kUsage =
     "usage: escape [--headless] [--script FILE] [--data-dir DIR] [--lang CODE]\n"
     "              [--os android|ios] [--arch ARM|x86] [--settings FILE] [--assets DIR] [--trace]\n"
     "              [--os-version TEXT] [--model TEXT] [--manufacturer TEXT] [--screen WxH]\n"
-    "              [--screenshot FILE [--after MS]]\n"
+    "              [--screenshot FILE [--after MS]] [--speed N]\n"
+    "  --script        a play script: headless with --headless, else played in the window\n"
+    "  --speed         a script in the window: its app clock runs N times as fast as real time\n"
+    "  --screenshot    the stage as a PNG, after --after MS of the app's clock or when --script ends\n"
     "  --os-version    the version in the OS text (iOS \"7.0.4\", Android kernel \"3.4.0-perf\")\n"
     "  --model         the Apple model identifier, with --os ios (\"iPhone6,1\", \"iPad2,5\")\n"
     "  --manufacturer  the manufacturer text in place of the platform's own\n"
@@ -16,6 +22,7 @@ const char* const kUsage =
 
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& o) {
     bool afterGiven = false;
+    bool speedGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) -> std::optional<std::string> {
@@ -64,15 +71,30 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
                 else
                     o.afterMs = std::stod(v);
             }
+        } else if (a == "--speed") {
+            if (!(err = value(v))) {
+                speedGiven = true;
+                double n = 0;
+                const char* end = v.data() + v.size();
+                auto [p, ec] = std::from_chars(v.data(), end, n);
+                // Slower than a hundredth of the real clock is no use and would overflow the pacing.
+                if (ec != std::errc() || p != end || !(n >= 0.01) || !std::isfinite(n))
+                    err = "--speed takes a number from 0.01 up, not '" + v + "'";
+                else
+                    o.speed = n;
+            }
         } else {
             err = "unknown option '" + a + "'";
         }
         if (err) return err;
     }
-    if (!o.script.empty() && !o.headless) return "--script needs --headless";
     if (!o.model.empty() && o.os != "ios") return "--model needs --os ios";
     if (!o.screenshot.empty() && o.headless) return "--screenshot needs the window, not --headless";
     if (afterGiven && o.screenshot.empty()) return "--after needs --screenshot";
+    if (afterGiven && !o.script.empty())
+        return "--after does not go with --script: the screenshot is taken when the script ends";
+    if (speedGiven && o.headless) return "--speed needs the window, not --headless";
+    if (speedGiven && o.script.empty()) return "--speed needs --script";
     return std::nullopt;
 }
 

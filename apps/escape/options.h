@@ -9,7 +9,9 @@ namespace escape {
 
 struct Options {
     bool headless = false;
-    std::filesystem::path script;  // empty: commands from standard input
+    std::filesystem::path script;  // empty: commands from standard input (headless) or a person
+    // A script in the window: how many times as fast as the real clock the app's clock runs.
+    double speed = 1;
     std::filesystem::path dataDir; // empty: a fresh temporary folder
     std::filesystem::path assetDir;
     std::string lang = "en";
@@ -21,7 +23,8 @@ struct Options {
     int screenWidth = 0;  // 0: the platform's usual
     int screenHeight = 0;
     std::filesystem::path settings;
-    // The window writes a PNG of the stage after this many milliseconds of the app's clock and exits.
+    // The window writes a PNG of the stage after this many milliseconds of the app's clock (or when
+    // its script ends) and exits.
     std::filesystem::path screenshot;
     double afterMs = 0;
     bool trace = false;

@@ -1,11 +1,14 @@
 // The program in a window: screenshots taken under SDL's offscreen driver and under a virtual X
-// server, read back and held against the authored layout; and what happens with no display.
+// server, read back and held against the authored layout; play scripts played in the window; and
+// what happens with no display. (Every level's play script is also a test of its own in the
+// window: tests/CMakeLists.txt.)
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "program/shell.h"
 #include "runtime/fixture.h"
@@ -57,6 +60,14 @@ TEST(ProgramWindow, CommandLineMistakes) {
         {"--screenshot x.png --after soon", "--after takes milliseconds, not 'soon'"},
         {"--screenshot x.png --after -5", "--after takes milliseconds, not '-5'"},
         {"--screenshot", "--screenshot needs a value"},
+        {"--speed 5", "--speed needs --script"},
+        {"--headless --script x.play --speed 5", "--speed needs the window, not --headless"},
+        {"--script x.play --speed 0", "--speed takes a number from 0.01 up, not '0'"},
+        {"--script x.play --speed 0.001", "--speed takes a number from 0.01 up, not '0.001'"},
+        {"--script x.play --speed fast", "--speed takes a number from 0.01 up, not 'fast'"},
+        {"--script x.play --speed inf", "--speed takes a number from 0.01 up, not 'inf'"},
+        {"--script x.play --screenshot x.png --after 10",
+         "--after does not go with --script: the screenshot is taken when the script ends"},
     };
     for (const auto& c : cases) {
         std::string out;
@@ -81,6 +92,9 @@ TEST(ProgramWindow, WithoutADisplayTheTextConsoleStarts) {
     EXPECT_EQ(runShell(bare + " --screenshot " + (f.path / "shot.png").string(), out), 1) << out;
     EXPECT_NE(out.find("cannot take a screenshot"), std::string::npos) << out;
     EXPECT_FALSE(std::filesystem::exists(f.path / "shot.png"));
+    // A script meant for the window is not quietly played headless instead.
+    EXPECT_EQ(runShell(bare + " --script " + (f.path / "commands").string(), out), 1) << out;
+    EXPECT_NE(out.find("cannot play the script in a window"), std::string::npos) << out;
 }
 
 #ifdef ESCAPE_WINDOW
@@ -90,16 +104,36 @@ bool onPath(const std::string& program) {
     return runShell("command -v " + program, out) == 0;
 }
 
-// Takes a screenshot through the given command prefix, once the splash is gone, and checks it
-// against the layout above.
 // The system's GL and D-Bus libraries leave allocations behind at exit, so a sanitized build checks
 // leaks here only in our code's own tests (sdl_tests), not in the whole windowed program.
+const std::string kNoLeakCheck = "env ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" ";
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+    bool near(int x, int y, sdl::Colour c) const {
+        const unsigned char* p = rgb.data() + (static_cast<size_t>(y) * width + x) * 3;
+        return std::abs(p[0] - c.r) <= 3 && std::abs(p[1] - c.g) <= 3 && std::abs(p[2] - c.b) <= 3;
+    }
+};
+
+Picture readPicture(const std::filesystem::path& file) {
+    Picture pic;
+    int n = 0;
+    unsigned char* px = stbi_load(file.c_str(), &pic.width, &pic.height, &n, 3);
+    if (!px) return pic;
+    pic.rgb.assign(px, px + static_cast<size_t>(pic.width) * pic.height * 3);
+    stbi_image_free(px);
+    return pic;
+}
+
+// Takes a screenshot through the given command prefix, once the splash is gone, and checks it
+// against the layout above.
 void expectTheAuthoredLayout(const std::string& prefix) {
     Folder f;
     const auto shot = f.path / "shot.png";
-    const std::string noLeakCheck = "env ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" ";
     std::string out;
-    ASSERT_EQ(runShell(prefix + " " + noLeakCheck + kEscape + " " + f.args() + " --screenshot " +
+    ASSERT_EQ(runShell(prefix + " " + kNoLeakCheck + kEscape + " " + f.args() + " --screenshot " +
                       shot.string() + " --after 5500",
                   out),
               0)
@@ -149,6 +183,67 @@ TEST(ProgramWindow, ScreenshotUnderAVirtualXServer) {
     if (!onPath("xvfb-run")) GTEST_SKIP() << "no xvfb-run on this machine";
     expectTheAuthoredLayout(
         "xvfb-run -a -s '-screen 0 1024x768x24' env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY");
+}
+
+// Runs a play script on a fresh device, in the window under SDL's offscreen driver (fast) or
+// headless; the exit status, with the output in out.
+int playScript(const std::string& script, bool inWindow, std::string& out, const std::string& more = "") {
+    rt::testing::TempFolder temp;
+    std::ofstream(temp.path / "t.play") << script;
+    const std::string how = inWindow ? "env SDL_VIDEODRIVER=offscreen " + kNoLeakCheck + kEscape + " --speed 50"
+                                     : kEscape + " --headless";
+    return runShell(how + " --data-dir " + (temp.path / "data").string() + " --script " +
+                        (temp.path / "t.play").string() + more,
+                    out);
+}
+
+// The window plays a script with a person's clicks and keys (a tap under an open dialog would be
+// taken by the dialog, so the tap after the answer shows the answer went through the dialog's
+// button), and ends it as headless does: the same status and the same message.
+TEST(ProgramWindow, AScriptInTheWindowEndsAsItDoesHeadless) {
+    const std::string menu = "wait 5000\nkey back\nexpect dialog Quit Game\n";
+    struct Case {
+        std::string script;
+        int status;
+        const char* message;
+    } cases[] = {
+        {menu + "answer 3\ntap playBut\nexpect frame lefkalv1\nexpect var LV1kasInstallitud true\n", 0, ""},
+        {"wait 5000\ntap playBut\ntap GOlv1fr4\nexpect frame lv1fr5\n", 1,
+         "line 4: expected frame \"lv1fr5\", found \"lv1fr4\""},
+        {menu + "answer 4\n", 1, "line 4: cannot answer 4: the dialog \"Quit Game\" has 3 buttons, found button 4"},
+        {"wait 5000\nfly away\n", 2, "line 2: unknown command \"fly\""},
+    };
+    for (const auto& c : cases)
+        for (bool inWindow : {true, false}) {
+            std::string out;
+            EXPECT_EQ(playScript(c.script, inWindow, out), c.status) << c.script << out;
+            EXPECT_NE(out.find(c.message), std::string::npos) << out;
+        }
+    std::string out;
+    EXPECT_EQ(runShell("env SDL_VIDEODRIVER=offscreen " + kEscape + " --script /no/such.play", out), 2) << out;
+    EXPECT_NE(out.find("cannot read script"), std::string::npos) << out;
+}
+
+// A script's screenshot is the stage where the script ended, and the same at any speed.
+TEST(ProgramWindow, AScriptsScreenshotIsTheSceneItEndsOnAtAnySpeed) {
+    rt::testing::TempFolder temp;
+    const std::string keypad =
+        "wait 5000\ntap playBut\ntap GOlv1fr4\ntap GOlv1fr5\ntap seif\n"
+        "tap kalkulaator.nm5\ntap kalkulaator.nm9\nexpect var vastus 59\n";
+    std::vector<Picture> shots;
+    for (const char* speed : {"4", "60"}) {
+        const auto shot = temp.path / (std::string("shot") + speed + ".png");
+        std::string out;
+        ASSERT_EQ(playScript(keypad, true, out, " --speed " + std::string(speed) + " --screenshot " + shot.string()), 0)
+            << out;
+        shots.push_back(readPicture(shot));
+    }
+    const Picture& pic = shots.front();
+    ASSERT_EQ(pic.width, 800);
+    ASSERT_EQ(pic.height, 480);
+    EXPECT_TRUE(pic.near(445, 125, sdl::palette::ButtonFill)) << "the keypad's 1";
+    EXPECT_TRUE(pic.near(425, 396, sdl::palette::BoxFill)) << "the keypad's body";
+    EXPECT_TRUE(pic.rgb == shots.back().rgb) << "the two speeds drew different pictures";
 }
 
 #endif

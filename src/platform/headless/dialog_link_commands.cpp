@@ -23,10 +23,9 @@ CommandResult cmdAnswer(AppHost& host, const std::vector<std::string>& a) {
     auto [p, ec] = std::from_chars(a[0].data(), end, n);
     if (ec != std::errc() || p != end || n < 1)
         return "answer takes a button number from 1, found " + inQuotes(a[0]);
-    auto& dialogs = host.runtime().service<rt::Dialogs>();
-    if (!dialogs.current())
+    if (!host.runtime().service<rt::Dialogs>().current())
         return "expected a dialog to answer with button " + a[0] + ", found no dialog open";
-    if (auto err = dialogs.press(n)) return "cannot answer " + a[0] + ": " + *err;
+    if (auto err = scriptDriver().answer(host, n)) return "cannot answer " + a[0] + ": " + *err;
     return std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "runtime/dialogs.h"
 #include "runtime/log.h"
 
 namespace headless {
@@ -77,9 +78,11 @@ std::optional<rt::Point> touchPoint(AppHost& host, rt::DisplayObject& o, std::st
     return std::nullopt;
 }
 
+ScriptDriver* g_driver = nullptr;
+
 void deliver(AppHost& host, rt::Input::Type type, double x = 0, double y = 0, int key = 0) {
     rt::Input in{type, x, y, key};
-    host.runtime().deliverNow(in);
+    scriptDriver().deliver(host, in);
 }
 
 CommandResult cmdTap(AppHost& host, const std::vector<std::string>& a) {
@@ -121,8 +124,7 @@ CommandResult pointAt(AppHost& host, const std::vector<std::string>& a, std::ini
 CommandResult cmdWait(AppHost& host, const std::vector<std::string>& a) {
     auto ms = number(a[0]);
     if (!ms || *ms < 0) return "wait takes milliseconds, found " + inQuotes(a[0]);
-    host.runtime().advance(*ms);
-    return std::nullopt;
+    return scriptDriver().wait(host, *ms);
 }
 
 CommandResult cmdKey(AppHost& host, const std::vector<std::string>& a) {
@@ -189,11 +191,29 @@ CommandResult cmdStore(AppHost& host, const std::vector<std::string>& a) {
 }
 
 CommandResult cmdRestart(AppHost& host, const std::vector<std::string>&) {
-    if (auto err = host.restart()) return "restart failed: " + *err;
+    if (auto err = scriptDriver().restart(host)) return "restart failed: " + *err;
     return std::nullopt;
 }
 
 }  // namespace
+
+void ScriptDriver::deliver(AppHost& host, const rt::Input& input) { host.runtime().deliverNow(input); }
+
+CommandResult ScriptDriver::wait(AppHost& host, double ms) {
+    host.runtime().advance(ms);
+    return std::nullopt;
+}
+
+CommandResult ScriptDriver::answer(AppHost& host, int n) { return host.runtime().service<rt::Dialogs>().press(n); }
+
+CommandResult ScriptDriver::restart(AppHost& host) { return host.restart(); }
+
+void setScriptDriver(ScriptDriver* driver) { g_driver = driver; }
+
+ScriptDriver& scriptDriver() {
+    static ScriptDriver headlessDriver;
+    return g_driver ? *g_driver : headlessDriver;
+}
 
 rt::Json scriptValue(const std::string& word) {
     if (word == "true") return true;

@@ -51,6 +51,25 @@ std::optional<std::string> parseLine(const std::string& line, int number, std::o
 // Runs one command; the failure text names the line.
 CommandResult runCommand(AppHost& host, const Command& c);
 
+// Where the commands that act on the application send its input and time. This one is the
+// headless runtime's: input delivered at once, the virtual clock advanced. A window plays the
+// same commands as a person's clicks through a driver of its own.
+class ScriptDriver {
+public:
+    virtual ~ScriptDriver() = default;
+    // An input of the player or the device; pointer positions in stage points.
+    virtual void deliver(AppHost& host, const rt::Input& input);
+    // Lets ms milliseconds of the app's clock pass.
+    virtual CommandResult wait(AppHost& host, double ms);
+    // Presses button n (from 1) of the dialog now open.
+    virtual CommandResult answer(AppHost& host, int n);
+    // Ends the run as the device would and starts the application again.
+    virtual CommandResult restart(AppHost& host);
+};
+// The driver the commands act through; null puts back the headless one.
+void setScriptDriver(ScriptDriver* driver);
+ScriptDriver& scriptDriver();
+
 // Registers the commands that need only the runtime (tap, wait, expect frame, ...).
 void registerRuntimeCommands();
 

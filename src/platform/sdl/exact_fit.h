@@ -18,6 +18,12 @@ struct ExactFit {
         const double h = windowHeight > 0 ? windowHeight : kDesignHeight;
         return {windowX * kDesignWidth / w, windowY * kDesignHeight / h};
     }
+    // The inverse: a stage position as a window position.
+    rt::Point toWindow(rt::Point design) const {
+        const double w = windowWidth > 0 ? windowWidth : kDesignWidth;
+        const double h = windowHeight > 0 ? windowHeight : kDesignHeight;
+        return {design.x * w / kDesignWidth, design.y * h / kDesignHeight};
+    }
 };
 
 }  // namespace sdl

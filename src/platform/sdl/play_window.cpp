@@ -4,49 +4,16 @@
 #include <iostream>
 
 #include "platform/sdl/frame_pacer.h"
-#include "platform/sdl/input.h"
-#include "platform/sdl/overlays.h"
-#include "platform/sdl/painter.h"
-#include "platform/sdl/sound_output.h"
-#include "platform/sdl/stage_renderer.h"
+#include "platform/sdl/play_session.h"
+#include "platform/sdl/script_player.h"
 #include "platform/sdl/window.h"
 
 namespace sdl {
+namespace {
 
-int playInWindow(headless::AppHost& host, const WindowRun& run) {
-    std::string why;
-    auto window = Window::open("escape", why);
-    if (!window) {
-        std::cerr << "escape: cannot open the window: " << why << "\n";
-        return 1;
-    }
-    Painter painter(window->renderer());
-    StageRenderer stageRenderer(painter);
-    InputTranslator input;
+int playAsAPerson(PlaySession& session, const WindowRun& run) {
+    rt::Runtime& runtime = session.host().runtime();
     FramePacer pacer;
-    rt::Runtime& runtime = host.runtime();
-    Overlays overlays(runtime);
-    // A screenshot run is for tests and pictures: it makes no sound.
-    std::shared_ptr<SoundOutput> sound;
-    auto& mixer = runtime.service<rt::SoundMixer>();
-    if (run.screenshot.empty()) {
-        sound = SoundOutput::open(mixer, why);
-        if (!sound) std::cerr << "escape: no sound device (" << why << "); playing in silence\n";
-    }
-
-    window->beginStage();
-    painter.clear(palette::Background);
-    window->present();
-
-    bool drawn = false;
-    runtime.setDrawHook([&] {
-        window->beginStage();
-        stageRenderer.draw(runtime.stage(), &host.root());
-        overlays.draw(painter);
-        window->present();
-        drawn = true;
-    });
-
     const auto start = std::chrono::steady_clock::now();
     const auto elapsedUs = [&] {
         return std::chrono::duration_cast<std::chrono::microseconds>(
@@ -58,14 +25,11 @@ int playInWindow(headless::AppHost& host, const WindowRun& run) {
         if (e.type == SDL_QUIT) return false;
         if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
-            window->present();
-        if (e.type == SDL_KEYDOWN && !e.key.repeat && overlays.key(e.key.keysym.sym)) return true;
-        if (auto in = input.translate(e, window->fit()); in && !overlays.take(*in))
-            runtime.queueInput(*in);
+            session.window().present();
+        session.feed(e);
         return true;
     };
 
-    int status = 0;
     for (bool open = true; open;) {
         const double fps = runtime.stage().frameRate();
         const std::int64_t waitUs = pacer.untilDueUs(elapsedUs(), fps);
@@ -80,20 +44,46 @@ int playInWindow(headless::AppHost& host, const WindowRun& run) {
             runtime.setTime(now);
             runtime.runFrame();
         }
-        if (runtime.exitRequested()) {
-            status = runtime.exitCode();
-            break;
-        }
-        if (!run.screenshot.empty() && drawn && runtime.nowMs() >= run.afterMs) {
-            if (auto err = window->saveStage(run.screenshot)) {
+        if (runtime.exitRequested()) return runtime.exitCode();
+        if (!run.screenshot.empty() && session.drawn() && runtime.nowMs() >= run.afterMs) {
+            if (auto err = session.window().saveStage(run.screenshot)) {
                 std::cerr << "escape: " << *err << "\n";
-                status = 1;
+                return 1;
             }
             break;
         }
     }
-    runtime.setDrawHook({});
-    if (sound) mixer.setBackend(nullptr);
+    return 0;
+}
+
+}  // namespace
+
+int playInWindow(headless::AppHost& host, const WindowRun& run) {
+    std::string why;
+    auto window = Window::open("escape", why);
+    if (!window) {
+        std::cerr << "escape: cannot open the window: " << why << "\n";
+        return 1;
+    }
+    // A screenshot run is for tests and pictures, and a script's at another speed would play its
+    // sounds out of time: they make no sound.
+    const bool withSound = run.screenshot.empty() && (!run.script || run.speed == 1);
+    PlaySession session(host, *window, withSound);
+    if (!run.script) return playAsAPerson(session, run);
+
+    int status = 0;
+    {
+        ScriptPlayer player(session, run.speed);
+        status = player.play(*run.script);
+    }
+    if (!run.screenshot.empty()) {
+        // What the last command changed is shown even if no frame has run since.
+        session.draw();
+        if (auto err = window->saveStage(run.screenshot)) {
+            std::cerr << "escape: " << *err << "\n";
+            status = 1;
+        }
+    }
     return status;
 }
 

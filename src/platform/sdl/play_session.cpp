@@ -1,0 +1,64 @@
+#include "platform/sdl/play_session.h"
+
+#include <iostream>
+
+namespace sdl {
+
+PlaySession::PlaySession(headless::AppHost& host, Window& window, bool withSound)
+    : host_(host), window_(window), painter_(window.renderer()), withSound_(withSound) {
+    window_.beginStage();
+    painter_.clear(palette::Background);
+    window_.present();
+    bind();
+}
+
+PlaySession::~PlaySession() { unbind(); }
+
+void PlaySession::bind() {
+    unbind();
+    rt::Runtime& runtime = host_.runtime();
+    hold_ = std::make_unique<Hold>(runtime, painter_);
+    if (withSound_) {
+        std::string why;
+        hold_->sound = SoundOutput::open(runtime.service<rt::SoundMixer>(), why);
+        if (!hold_->sound) std::cerr << "escape: no sound device (" << why << "); playing in silence\n";
+    }
+    drawn_ = false;
+    runtime.setDrawHook([this] { draw(false); });
+}
+
+void PlaySession::unbind() {
+    if (!hold_) return;
+    if (host_.running()) {
+        host_.runtime().setDrawHook({});
+        if (hold_->sound) host_.runtime().service<rt::SoundMixer>().setBackend(nullptr);
+    }
+    hold_.reset();
+}
+
+bool PlaySession::feed(const SDL_Event& e) {
+    if (!hold_) return false;
+    if (e.type == SDL_KEYDOWN && !e.key.repeat && hold_->overlays.key(e.key.keysym.sym)) return false;
+    auto in = hold_->input.translate(e, window_.fit());
+    if (!in || hold_->overlays.take(*in)) return false;
+    host_.runtime().queueInput(*in);
+    return true;
+}
+
+void PlaySession::draw(bool show) {
+    if (!hold_) return;
+    window_.beginStage();
+    hold_->stage.draw(host_.runtime().stage(), &host_.root());
+    hold_->overlays.draw(painter_);
+    drawn_ = unshown_ = true;
+    if (show || std::chrono::steady_clock::now() - lastShown_ >= showEvery_) showDrawn();
+}
+
+void PlaySession::showDrawn() {
+    if (!unshown_) return;
+    window_.present();
+    lastShown_ = std::chrono::steady_clock::now();
+    unshown_ = false;
+}
+
+}  // namespace sdl

@@ -1,0 +1,69 @@
+#pragma once
+// The window's hold on the running application: what is drawn over the stage, the translation of
+// the window's events into the app's input, the sound, and the drawing after each frame. A
+// restart makes a new runtime, so the hold is let go of before it and taken again after.
+#include <SDL.h>
+
+#include <chrono>
+#include <memory>
+
+#include "platform/headless/app_host.h"
+#include "platform/sdl/input.h"
+#include "platform/sdl/overlays.h"
+#include "platform/sdl/painter.h"
+#include "platform/sdl/sound_output.h"
+#include "platform/sdl/stage_renderer.h"
+#include "platform/sdl/window.h"
+
+namespace sdl {
+
+class PlaySession {
+public:
+    // Takes hold of the started application; withSound opens the audio device for it.
+    PlaySession(headless::AppHost& host, Window& window, bool withSound);
+    ~PlaySession();
+    PlaySession(const PlaySession&) = delete;
+    PlaySession& operator=(const PlaySession&) = delete;
+
+    // Lets go of the runtime, which may then stop; bind() takes hold of the one running now.
+    void unbind();
+    void bind();
+
+    // An event of the window as a person's: the overlays first, then the app's input queue (the
+    // input reaches the app in the next frame). Whether something was queued for the app.
+    bool feed(const SDL_Event& event);
+    // Draws the stage and the overlays, and shows them (at once when show is set, else unless they
+    // were shown less than the least interval ago).
+    void draw(bool show = true);
+    // A run faster than the real clock draws more frames than a screen shows: it shows at most one
+    // each interval.
+    void showAtMostEvery(std::chrono::microseconds interval) { showEvery_ = interval; }
+    // Shows what was drawn last, if it is not shown yet.
+    void showDrawn();
+    // Whether a frame has been drawn since the last bind.
+    bool drawn() const { return drawn_; }
+
+    headless::AppHost& host() { return host_; }
+    Window& window() { return window_; }
+
+private:
+    struct Hold {
+        Hold(rt::Runtime& runtime, Painter& painter) : overlays(runtime), stage(painter) {}
+        Overlays overlays;
+        StageRenderer stage;
+        InputTranslator input;
+        std::shared_ptr<SoundOutput> sound;
+    };
+
+    headless::AppHost& host_;
+    Window& window_;
+    Painter painter_;
+    bool withSound_;
+    std::unique_ptr<Hold> hold_;
+    bool drawn_ = false;
+    bool unshown_ = false;
+    std::chrono::microseconds showEvery_{0};
+    std::chrono::steady_clock::time_point lastShown_;
+};
+
+}  // namespace sdl
