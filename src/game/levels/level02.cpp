@@ -1,8 +1,207 @@
 #include "game/levels/level02.h"
 
+#include "game/game_timeline.h"
 #include "game/member_registry.h"
+#include "game/timeline_layout.h"
+#include "runtime/stage_data.h"
 
 namespace game {
+
+namespace {
+constexpr int kScenes = 20;
+constexpr int kPumpScene = 9;
+constexpr int kPlateScene = 14;
+constexpr int kKey = 1;
+constexpr int kTapHandle = 2;
+constexpr int kTool = 3;
+constexpr int kItem4 = 4;
+constexpr int kPump = 5;
+constexpr int kHeld = 2;
+constexpr const char* kPumpSpot = "GOLV2fr10";
+constexpr int kPumpedOut = 2;
+constexpr const char* kScrews[] = {"LV2kr1", "LV2kr2", "LV2kr3", "LV2kr4"};
+
+int frameOf(int scene) {
+    return framesOfLevel(2).first + scene - 1;
+}
+}  // namespace
+
+Level02::Level02(GameTimeline& game)
+    : Level(game, 2), hotspots_(hotspotTable()), plate_(screwPlate(), sceneListeners()) {
+    std::vector<Scene> scenes;
+    for (int k = 1; k <= kScenes; ++k) scenes.push_back({[this, k] { setUpHotspots(k); }});
+    scenes[kPumpScene - 1] = {[this] {
+        kontraCH9();
+        setUpHotspots(kPumpScene);
+    }};
+    // The plate's restore, its checker and its screws come before the back button.
+    scenes[kPlateScene - 1] = {[this] {
+                                   plate_.install({&clip(kScrews[0]), &clip(kScrews[1]), &clip(kScrews[2]),
+                                                   &clip(kScrews[3])});
+                                   setUpHotspots(kPlateScene);
+                               },
+                               [this] { plate_.teardown(); }};
+    defineScenes(std::move(scenes));
+}
+
+std::vector<Level02::Hotspot> Level02::hotspotTable() {
+    std::vector<Hotspot> t;
+    // The two hub views carry the same six go-buttons; only the tub's differs, since hub view 2
+    // has the tap handle fitted.
+    for (int hub : {1, 2}) {
+        const std::string n = hub == 1 ? "" : "2";
+        t.push_back({hub, "GOLV2fr4", "LV2fr4_fnc" + n,
+                     hub == 1 ? walk(Fx::walkPast, "LV2fr4") : std::function<void()>([this] { LV2fr4_fnc2(); })});
+        t.push_back({hub, "GOLV2fr7", "LV2fr7_fnc" + n, walk(Fx::walkPast, "LV2fr7")});
+        t.push_back({hub, "GOLV2fr9", "LV2fr9_fnc" + n, [this] { LV2fr9_fnc(); }});
+        t.push_back({hub, "GOLV2fr11", "LV2fr11_fnc" + n, walk(Fx::walkPast, "LV2fr11")});
+        t.push_back({hub, "GOLV2fr14", "LV2fr14_fnc" + n, [this] { LV2fr14_fnc(); }});
+        t.push_back({hub, "GOLV2fr17", "LV2fr17_fnc" + n, [this] { LV2fr17_fnc(); }});
+    }
+    const std::vector<Hotspot> closeUps = {
+        // The door-open view.
+        {3, "GOLV2fr7", "LV2fr7_end", [this] { levelExit(); }},
+        // The tub.
+        {4, "GOLV2fr5", "LV2fr5_fnc", [this] { LV2fr5_fnc(); }},
+        {5, "GOLV2fr6", "LV2fr6_fnc", [this] { LV2fr6_fnc(); }},
+        {6, "GOLV2fr20", "LV2fr20_fnc", take(kKey, LV2item1, "LV2fr20")},
+        // The door.
+        {7, "GOLV2fr8", "LV2fr8_fnc", [this] { LV2fr8_fnc(); }},
+        // The pump spot.
+        {9, kPumpSpot, "LV2fr10_fnc", [this] { LV2fr10_fnc(); }},
+        // The cabinet.
+        {11, "GOLV2fr12", "LV2fr12_fnc", [this] { LV2fr12_fnc(); }},
+        {12, "GOLV2fr13", "LV2fr13_fnc", take(kPump, LV2pump, "LV2fr13")},
+        {12, "GOLV2fr11_bk", "LV2fr11_bk_fnc", walk(Fx::ava_kapp, "LV2fr11")},
+        {13, "GOLV2fr11_bk2", "LV2fr11_bk_fnc2", walk(Fx::ava_kapp, "LV2fr11")},
+        // Behind the screw plate's cover.
+        {15, "GOLV2fr16", "LV2fr16_fnc", take(kItem4, LV2item4, "LV2fr16")},
+        // The floor plate.
+        {17, "GOLV2fr18", "LV2fr18_fnc", [this] { LV2fr18_fnc(); }},
+        {18, "GOLV2fr19", "LV2fr19_fnc", take(kTapHandle, LV2item2, "LV2fr19")},
+    };
+    t.insert(t.end(), closeUps.begin(), closeUps.end());
+    // Every close-up's back button, numbered from scene 4 on. Leaving the unlocked door opens it
+    // onto the door-open view.
+    for (int scene = 4; scene <= kScenes; ++scene) {
+        std::function<void()> run = [this] { hubBack(); };
+        if (scene == 8) run = walk({Fx::walkBak, Fx::uksAvaneb}, "LV2fr3");
+        t.push_back({scene, "GOLV2fr1", "LV2fr1_fnc" + std::to_string(scene - 3), std::move(run)});
+    }
+    return t;
+}
+
+void Level02::setUpHotspots(int scene) {
+    for (const auto& h : hotspots_)
+        if (h.scene == scene) tap(h.path, h.handler.c_str(), h.run);
+}
+
+std::function<void()> Level02::walk(Sounds sounds, std::string label) {
+    return [this, sounds = std::move(sounds), label = std::move(label)] { go(sounds, {Target(label)}); };
+}
+
+std::function<void()> Level02::take(int slot, bool& itemFlag, std::string label) {
+    return [this, slot, &itemFlag, label = std::move(label)] {
+        inventory.pickUp(slot, kHeld, itemFlag);
+        leave(Target(label));
+    };
+}
+
+void Level02::fit(int slot, bool& done, const Sounds& sounds, const char* label) {
+    if (!inventory.lit(slot) || done) return;
+    done = true;
+    inventory.use(slot);
+    play(sounds);
+    leave(Target(label));
+}
+
+void Level02::hubBack() {
+    back({{!LV2kraan, "lefkalv2"}, {LV2kraan && !LV2votiSees, "LV2fr2"}, {LV2votiSees, "LV2fr3"}});
+}
+
+void Level02::LV2fr4_fnc2() {
+    go(Fx::walkPast, {{LV2kraan && !LV2vesiVannis, "LV2fr5"},
+                      {LV2vesiVannis && !LV2item1, "LV2fr6"},
+                      {LV2vesiVannis && LV2item1, "LV2fr20"}});
+}
+
+// LV2fr9_fnc and LV2fr9_fnc2: the pump spot until the tool is taken, then the spot without it.
+void Level02::LV2fr9_fnc() {
+    go(Fx::walkPast, {{!LV2item3, "LV2fr9"}, {LV2item3, "LV2fr10"}});
+}
+
+// LV2fr14_fnc and LV2fr14_fnc2: the screw plate, then the opened cover with item 4, then without.
+void Level02::LV2fr14_fnc() {
+    go(Fx::walkPast,
+       {{!LV2vetsuKaas, "LV2fr14"}, {LV2vetsuKaas && !LV2item4, "LV2fr15"}, {LV2item4, "LV2fr16"}});
+}
+
+// LV2fr17_fnc and LV2fr17_fnc2: the plate, then the moved plate with the tap handle, then without.
+void Level02::LV2fr17_fnc() {
+    go(Fx::walkPast,
+       {{!LV2plaatMaas, "LV2fr17"}, {LV2plaatMaas && !LV2item2, "LV2fr18"}, {LV2item2, "LV2fr19"}});
+}
+
+void Level02::LV2fr5_fnc() {
+    fit(kTapHandle, LV2kraan, looped(Fx::putPlace, 2), "LV2fr5");
+}
+
+void Level02::LV2fr6_fnc() {
+    LV2vesiVannis = true;
+    play(Fx::waterVoolab);
+    leave(Target("LV2fr6"));
+}
+
+// The door takes the key only while the key's slot is selected.
+void Level02::LV2fr8_fnc() {
+    if (!inventory.lit(kKey)) return;
+    play(Fx::keyPut);
+    LV2votiSees = true;
+    inventory.use(kKey);
+    leave(Target::next());
+}
+
+// The first tap with the pump selected pumps the spot dry and stays; the next takes the tool.
+void Level02::LV2fr10_fnc() {
+    if (!LV2pumbatud && inventory.lit(kPump)) {
+        LV2pumbatud = true;
+        inventory.use(kPump);
+        clip(kPumpSpot).gotoAndStop(kPumpedOut);
+        play(Fx::pumpVesi);
+    } else if (LV2pumbatud && !LV2item3) {
+        inventory.pickUp(kTool, kHeld, LV2item3);
+        leave(Target::next());
+    }
+}
+
+void Level02::LV2fr12_fnc() {
+    go(Fx::ava_kapp, {{!LV2pump, "LV2fr12"}, {"LV2fr13"}});
+}
+
+void Level02::LV2fr18_fnc() {
+    fit(kItem4, LV2plaatMaas, looped(Fx::liiguta_midagi, 2), "LV2fr18");
+}
+
+void Level02::kontraCH9() {
+    if (LV2pumbatud) clip(kPumpSpot).gotoAndStop(kPumpedOut);
+}
+
+// The four screws come out while the tool is selected; once all are out the cover comes off,
+// uses up the tool and shows what lies behind it.
+mechanisms::ScrewPlate::Config Level02::screwPlate() {
+    return {.removed = {LV2k1, LV2k2, LV2k3, LV2k4},
+            .done = LV2vetsuKaas,
+            .toolSelected = [this] { return inventory.lit(kTool); },
+            .useTool = [this] { inventory.use(kTool); },
+            .completionSound = "concrMove",
+            .leave = [this] { leave(Target::next()); },
+            .play = effects()};
+}
+
+void Level02::declareSceneUses(rt::InstanceUses& uses) {
+    for (const auto& h : hotspots_) uses.require(frameOf(h.scene), h.path);
+    for (const char* screw : kScrews) uses.require(frameOf(kPlateScene), screw);
+}
 
 void Level02::registerFlags(MemberRegistry& r) {
     GAME_MEMBER(r, LV2kraan);

@@ -1,10 +1,19 @@
 #pragma once
-// Level 2's unit: its flags and, on the scene machinery, its scenes.
+// Level 2's unit: the second room. One chain of items: the pump from the cabinet drains the flooded
+// hole and gives the screwdriver, which takes the four screws out of the wall cover; item 4 behind
+// it levers up the floor plate over the tap handle; the handle fitted on the tub lets the water run
+// and brings up the key to the exit door. Three hub views (the last with the door open) and
+// seventeen close-ups.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "game/levels/level.h"
+#include "game/mechanisms/screw_plate.h"
 
 namespace game {
 
-// Level 2's flags, each initialised to its start value.
+// Level 2's flags, each initialised to its start value, in the order the install resets them.
 struct Level02Flags {
     bool LV2kraan = false;       // the tap handle is fitted on the tub
     bool LV2votiSees = false;    // the key is in the door
@@ -23,15 +32,57 @@ struct Level02Flags {
     bool LV2vesiVannis = false;  // the tub has been filled
 };
 
-// Level 2: the cabinet, the pump, the screw plate, the tub and the exit door.
+// Level 2: the cabinet, the pump spot, the screw plate, the floor plate, the tub and the exit door.
 class Level02 final : public Level, public Level02Flags {
 public:
-    explicit Level02(GameTimeline& game) : Level(game, 2) {}
+    explicit Level02(GameTimeline& game);
 
     void resetFlags() override { resetTo<Level02Flags>(*this); }
 
 protected:
     void registerFlags(MemberRegistry& registry) override;
+    void declareSceneUses(rt::InstanceUses& uses) override;
+
+private:
+    // One hotspot of a scene: the instance, its handler's name and what the handler does.
+    struct Hotspot {
+        int scene;
+        std::string path;
+        std::string handler;
+        std::function<void()> run;
+    };
+    std::vector<Hotspot> hotspotTable();
+    void setUpHotspots(int scene);
+
+    // A handler without conditions: its sounds, the teardown, the label.
+    std::function<void()> walk(Sounds sounds, std::string label);
+    // A pick-up that leaves for the place without the item.
+    std::function<void()> take(int slot, bool& itemFlag, std::string label);
+    // An item fitted once: only while its slot is lit and `done` is still false.
+    void fit(int slot, bool& done, const Sounds& sounds, const char* label);
+    // Every close-up's back button: hub view 1 until the tap handle is fitted, hub view 2 until
+    // the key is in the door, the door-open view from then on.
+    void hubBack();
+
+    // The hub views' go-buttons whose place has variants.
+    void LV2fr4_fnc2();
+    void LV2fr9_fnc();
+    void LV2fr14_fnc();
+    void LV2fr17_fnc();
+
+    void LV2fr5_fnc();
+    void LV2fr6_fnc();
+    void LV2fr8_fnc();
+    void LV2fr10_fnc();
+    void LV2fr12_fnc();
+    void LV2fr18_fnc();
+
+    // The pump spot's restore: pumped out once the pump has been used on it.
+    void kontraCH9();
+    mechanisms::ScrewPlate::Config screwPlate();
+
+    std::vector<Hotspot> hotspots_;
+    mechanisms::ScrewPlate plate_;
 };
 
 }  // namespace game

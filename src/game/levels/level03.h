@@ -1,10 +1,21 @@
 #pragma once
-// Level 3's unit: its flags and, on the scene machinery, its scenes.
+// Level 3's unit: the third room. Two pairs of items combine: the hammer head and its handle into
+// a hammer that breaks the cabinet glass, the cleaner from the cabinet and a rag into a soaked rag
+// that rubs the dirt off the wall's clue. The clue unlocks the computer, whose screen gives the
+// box's code; the box holds the key to the exit door. Four hub views, the door-open view and
+// eleven close-ups.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "game/levels/level.h"
+#include "game/mechanisms/code_panel.h"
+#include "game/mechanisms/dial_lock.h"
+#include "game/mechanisms/erase_to_reveal.h"
 
 namespace game {
 
-// Level 3's flags, each initialised to its start value.
+// Level 3's flags, each initialised to its start value, in the order the install resets them.
 struct Level03Flags {
     bool LV3klaasKatki = false;  // the cabinet glass is broken
     bool LV3item1 = false;       // the key has been taken
@@ -21,12 +32,62 @@ struct Level03Flags {
 // Level 3: the cabinet glass, the dirt over the clue, the computer's and the box's code panels.
 class Level03 final : public Level, public Level03Flags {
 public:
-    explicit Level03(GameTimeline& game) : Level(game, 3) {}
+    explicit Level03(GameTimeline& game);
 
     void resetFlags() override { resetTo<Level03Flags>(*this); }
 
+    // The codes as the player reads them; dial frame f shows the digit f - 1.
+    static constexpr int kComputerCode[] = {4, 3, 1, 7};
+    static constexpr int kBoxCode[] = {6, 0, 6, 1};
+
 protected:
     void registerFlags(MemberRegistry& registry) override;
+    void declareSceneUses(rt::InstanceUses& uses) override;
+
+private:
+    // One hotspot of a scene: the instance, its handler's name and what the handler does.
+    struct Hotspot {
+        int scene;
+        std::string path;
+        std::string handler;
+        std::function<void()> run;
+    };
+    std::vector<Hotspot> hotspotTable();
+    void setUpHotspots(int scene);
+
+    // A handler without conditions: `walkPast`, the teardown, the label.
+    std::function<void()> walk(std::string label);
+    // Every close-up's back button: hub view 1 until item 5 is taken, hub view 2 until the glass
+    // is broken, hub view 3 until item 2 is taken, hub view 4 from then on.
+    void hubBack();
+
+    void LV3fr2_fnc();
+    void LV3fr6_fnc();
+    void LV3fr8_fnc();
+    void LV3fr11_fnc();
+    void LV3fr12_fnc();
+    void LV3fr14_fnc();
+    void voti3_fnc();
+    void LV3fr13_fnc();
+
+    // The scene restores.
+    void LV3lajata(const char* spot);
+    void LV3lajataCH8();
+    void gggg();
+    void LV3checkH16();
+
+    void setUpComputer();
+    void setUpBox();
+    mechanisms::DialLock::Config computerLock();
+    mechanisms::DialLock::Config boxLock();
+    mechanisms::EraseToReveal::Config dirt();
+
+    std::vector<Hotspot> hotspots_;
+    mechanisms::CodePanel computerPanel_;
+    mechanisms::DialLock computerLock_;
+    mechanisms::CodePanel boxPanel_;
+    mechanisms::DialLock boxLock_;
+    mechanisms::EraseToReveal eraser_;
 };
 
 }  // namespace game
