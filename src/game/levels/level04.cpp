@@ -1,12 +1,298 @@
 #include "game/levels/level04.h"
 
+#include "content/cg.h"
+#include "game/game_timeline.h"
 #include "game/member_registry.h"
+#include "game/timeline_layout.h"
+#include "runtime/stage_data.h"
 
 namespace game {
+
+namespace {
+constexpr int kScenes = 18;
+constexpr int kHub1 = 1;
+constexpr int kHub2 = 2;
+constexpr int kDoorOpen = 3;
+constexpr int kFire = 18;
+
+constexpr int kKey = 1;
+constexpr int kMatches = 2;
+constexpr int kAshesItem = 3;
+constexpr int kStick = 4;
+constexpr int kGlass = 5;
+
+constexpr int kHeld = 2;
+constexpr int kCombined = 3;  // the burning torch; the filled glass in slot 5
+constexpr int kUsed = 4;
+
+// LV4tuli and LV4tuli_big.
+constexpr int kBurning = 1;
+constexpr int kAshesWithItem = 2;
+constexpr int kAshes = 3;
+constexpr int kFireLoops = 10000;
+
+constexpr const char* kOverlay[] = {"rateTaust", "rateButton", "continueGame"};
+
+int frameOf(int scene) {
+    return framesOfLevel(4).first + scene - 1;
+}
+}  // namespace
+
+Level04::Level04(GameTimeline& game) : Level(game, 4), hotspots_(hotspotTable()) {
+    // The matches and the stick make the torch in whichever of the two slots is tapped.
+    inventory.setRule(kMatches, {.combination = Combination{.partner = kStick}});
+    inventory.setRule(kStick, {.combination = Combination{.partner = kMatches}});
+
+    std::vector<Scene> scenes;
+    for (int k = 1; k <= kScenes; ++k) scenes.push_back({[this, k] { setUpHotspots(k); }});
+    scenes[kHub1 - 1] = {[this] {
+        setUpHotspots(kHub1);
+        LV4checkCH1();
+        tap("LV4tikud", "LV4tikud_fnc", [this] { LV4tikud_fnc(); });
+        soovituslik();
+    }};
+    scenes[kHub2 - 1] = {[this] {
+        LV4checkCH1();
+        setUpHotspots(kHub2);
+        tap("LV4tikud", "LV4tikud_fnc", [this] { LV4tikud_fnc(); });
+    }};
+    scenes[kDoorOpen - 1] = {[this] {
+        clip("LV4tuli_big").gotoAndStop(kAshes);
+        part("LV4tikud").visible = false;
+        setUpHotspots(kDoorOpen);
+    }};
+    scenes[kFire - 1] = {[this] {
+                             LV4checkCH18();
+                             setUpHotspots(kFire);
+                             tap("LV4tuli", "LV4tuli_fnc", [this] { LV4tuli_fnc(); });
+                         },
+                         // Whether or not this visit started the loop: stopping a stopped or
+                         // fresh channel does nothing.
+                         [this] { stopFireLoop(); }};
+    defineScenes(std::move(scenes));
+}
+
+std::vector<Level04::Hotspot> Level04::hotspotTable() {
+    std::vector<Hotspot> t;
+    // Hub views 1 and 2 carry the same six hotspots; scene 2's handlers end in 2.
+    for (int hub : {kHub1, kHub2}) {
+        const std::string end = hub == kHub1 ? "" : "2";
+        for (const char* to : {"LV4fr3", "LV4fr4", "LV4fr10", "LV4fr12", "LV4fr17"})
+            t.push_back({hub, std::string("GO") + to, std::string(to) + "_fnc" + end, walk(Fx::walkPast, to)});
+        t.push_back({hub, "GOLV4fr15", "LV4fr15_fnc" + end, [this] { LV4fr15_fnc(); }});
+    }
+    const TogglePair compartment{Fx::openChest};
+    t.insert(t.end(), {
+        {kDoorOpen, "GOLV4fr10", "LV4fr10_end", [this] { LV4fr10_end(); }},
+        {4, "GOLV4fr14", "sammLV4", [this] { sammLV4(); }},
+        {5, "GOLV4fr5", "LV4fr5_fnc", [this] { LV4fr5_fnc(); }},
+        {6, "GOLV4fr6", "LV4fr6_fnc", [this] { LV4fr6_fnc(); }},
+        {6, "GOLV4fr4_2", "LV4fr4_fnc_2", walk(Fx::liiguta_midagi, "LV4fr4")},
+        {7, "GOLV4fr7", "LV4fr7_fnc", [this] { LV4fr7_fnc(); }},
+        {7, "GOLV4fr4_3", "LV4fr4_fnc_3", walk(Fx::liiguta_midagi, "LV4fr4")},
+        {8, "GOLV4fr6_2", "LV4fr6_fnc_2", [this, compartment] { closePair(compartment); }},
+        {8, "GOLV4fr8", "LV4fr8_fnc", [this] { LV4fr8_fnc(); }},
+        {9, "GOLV4fr9", "LV4fr9_fnc", [this] { LV4fr9_fnc(); }},
+        {9, "GOLV4fr6_3", "LV4fr6_fnc_3", [this, compartment] { closePair(compartment, "LV4fr6"); }},
+        {10, "GOLV4fr6_4", "LV4fr6_fnc_4", [this, compartment] { closePair(compartment, "LV4fr6"); }},
+        {11, "GOLV4fr11", "LV4fr11_fnc", [this] { LV4fr11_fnc(); }},
+        {13, "GOLV4fr13", "LV4fr13_fnc", [this] { LV4fr13_fnc(); }},
+        {14, "GOLV4fr14", "LV4fr14_fnc", [this] { LV4fr14_fnc(); }},
+        {14, "GOLV4fr12_bk", "LV4fr12_bk_fnc", walk(Fx::ava_kapp, "LV4fr12")},
+        {15, "GOLV4fr12_bk2", "LV4fr12_bk_fnc2", walk(Fx::ava_kapp, "LV4fr12")},
+        {16, "GOLV4fr16", "LV4fr16_fnc", [this] { LV4fr16_fnc(); }},
+    });
+    // The back buttons of scenes 4 to 18, numbered from scene 4 on. Leaving the unlocked door
+    // opens it onto the door-open view.
+    for (int scene = 4; scene <= kScenes; ++scene) {
+        std::function<void()> run = [this] { hubBack(); };
+        if (scene == 12) run = walk({Fx::uksAvaneb, Fx::walkBak}, "LV4fr2");
+        t.push_back({scene, "GOLV4fr1", "LV4fr1_fnc" + std::to_string(scene - 3), std::move(run)});
+    }
+    return t;
+}
+
+void Level04::setUpHotspots(int scene) {
+    for (const auto& h : hotspots_)
+        if (h.scene == scene) tap(h.path, h.handler.c_str(), h.run);
+}
+
+std::function<void()> Level04::walk(Sounds sounds, std::string label) {
+    return [this, sounds = std::move(sounds), label = std::move(label)] { go(sounds, {Target(label)}); };
+}
+
+void Level04::hubBack() {
+    back({{!LV4item4, "lefkalv4"}, {LV4item4, "LV4fr1"}});
+}
+
+void Level04::LV4checkCH1() {
+    if (LV4kustutatud && !LV4item3)
+        clip("LV4tuli_big").gotoAndStop(kAshesWithItem);
+    else if (LV4kustutatud && LV4item3)
+        clip("LV4tuli_big").gotoAndStop(kAshes);
+    if (LV4item2) part("LV4tikud").visible = false;
+}
+
+void Level04::LV4fr15_fnc() {
+    go(Fx::walkPast, {{!LV4item4, "LV4fr15"}, {LV4item4, "LV4fr16"}});
+}
+
+void Level04::LV4tikud_fnc() {
+    inventory.pickUp(kMatches, kHeld, LV4item2);
+    part("LV4tikud").visible = false;
+}
+
+// The water fills the glass once.
+void Level04::sammLV4() {
+    if (!inventory.lit(kGlass) || LV4vesiKlaas) return;
+    play(Fx::pouring);
+    LV4vesiKlaas = true;
+    inventory.use(kGlass, kCombined);
+    inventory.sparkleAt(kGlass);
+}
+
+void Level04::LV4fr5_fnc() {
+    go(Fx::liiguta_midagi, {{!LV4lukkAvatud, "LV4fr5"}, {LV4lukkAvatud, "LV4fr6"}});
+}
+
+// The lock opens to slot 3's item; any other tap only rattles it.
+void Level04::LV4fr6_fnc() {
+    if (!inventory.lit(kAshesItem)) {
+        play(Fx::locked);
+        return;
+    }
+    LV4lukkAvatud = true;
+    inventory.use(kAshesItem);
+    play(Fx::unlock);
+    leave(Target::next());
+}
+
+void Level04::LV4fr7_fnc() {
+    openPair({Fx::openChest}, {{!LV4valgustatud && !LV4item1, "LV4fr7"},
+                               {LV4valgustatud && !LV4item1, "LV4fr8"},
+                               {LV4valgustatud && LV4item1, "LV4fr9"}});
+}
+
+// The torch lights the compartment from either slot; lighting uses up both.
+void Level04::LV4fr8_fnc() {
+    if (!inventory.selected(kMatches, kCombined) && !inventory.selected(kStick, kCombined)) return;
+    LV4valgustatud = true;
+    play(Fx::torch);
+    inventory.use(kMatches);
+    inventory.use(kStick);
+    leave(Target::next());
+}
+
+void Level04::LV4fr9_fnc() {
+    inventory.pickUp(kKey, kHeld, LV4item1);
+    leave(Target::next());
+}
+
+void Level04::LV4fr11_fnc() {
+    if (!inventory.lit(kKey)) return;
+    play(Fx::keyPut);
+    inventory.use(kKey);
+    leave(Target::next());
+}
+
+void Level04::LV4fr13_fnc() {
+    go(Fx::ava_kapp, {{!LV4item5, "LV4fr13"}, {LV4item5, "LV4fr14"}});
+}
+
+void Level04::LV4fr14_fnc() {
+    inventory.pickUp(kGlass, kHeld, LV4item5);
+    leave(Target::next());
+}
+
+void Level04::LV4fr16_fnc() {
+    inventory.pickUp(kStick, kHeld, LV4item4);
+    leave(Target::next());
+}
+
+void Level04::LV4checkCH18() {
+    if (!LV4kustutatud)
+        game_.sound.playOn(myFXChanLV4, Fx::burning, kFireLoops);
+    else
+        clip("LV4tuli").gotoAndStop(LV4item3 ? kAshes : kAshesWithItem);
+}
+
+void Level04::stopFireLoop() {
+    myFXChanLV4->stop();
+}
+
+// The filled glass puts the fire out; then the ashes give up slot 3's item, once.
+void Level04::LV4tuli_fnc() {
+    auto& fire = clip("LV4tuli");
+    if (fire.currentFrame() == kBurning && inventory.selected(kGlass, kCombined)) {
+        stopFireLoop();
+        inventory.use(kGlass);
+        LV4kustutatud = true;
+        play(Fx::hots);
+        fire.nextFrame();
+    } else if (fire.currentFrame() == kAshesWithItem) {
+        inventory.pickUp(kAshesItem, kHeld, LV4item3);
+        fire.nextFrame();
+    }
+}
+
+void Level04::LV4fr10_end() {
+    levelExit();
+}
+
+// The overlay's listeners belong to its buttons, not to the scene: hub view 1's teardown leaves
+// them on, and they go with the buttons when the frame is left, since the buttons stand on that
+// frame only. So nothing outlives the instance it was added to.
+void Level04::soovituslik() {
+    if (!game_.rateSoovitus) {
+        addOverlayTap("continueGame", "continueGame_fnc", &Level04::continueGame_fnc);
+        addOverlayTap("rateButton", "rateButton_fnc", &Level04::rateButton_fnc);
+        return;
+    }
+    for (const char* path : kOverlay) part(path).visible = false;
+    removeOverlayTap("continueGame", "continueGame_fnc");
+    removeOverlayTap("rateButton", "rateButton_fnc");
+}
+
+void Level04::continueGame_fnc() {
+    play(Fx::selectah);
+    overlayAnswered();
+}
+
+void Level04::rateButton_fnc() {
+    play(Fx::selectah);
+    fw::CG::sys_star_handler();
+    overlayAnswered();
+}
+
+void Level04::overlayAnswered() {
+    for (const char* path : kOverlay) part(path).visible = false;
+    game_.rateSoovitus = true;
+    removeOverlayTap("continueGame", "continueGame_fnc");
+    removeOverlayTap("rateButton", "rateButton_fnc");
+}
+
+void Level04::addOverlayTap(const char* path, const char* handler, void (Level04::*fn)()) {
+    part(path).addEventListener(rt::events::MouseDown, rt::ListenerKey(handler, this),
+                                [this, fn](rt::Event&) { (this->*fn)(); });
+}
+
+void Level04::removeOverlayTap(const char* path, const char* handler) {
+    part(path).removeEventListener(rt::events::MouseDown, rt::ListenerKey(handler, this));
+}
 
 void Level04::setStartValues() {
     resetFlags();
     myFXChanLV4 = rt::SoundChannel::silent();
+}
+
+void Level04::declareSceneUses(rt::InstanceUses& uses) {
+    for (const auto& h : hotspots_) uses.require(frameOf(h.scene), h.path);
+    for (int hub : {kHub1, kHub2, kDoorOpen}) {
+        uses.require(frameOf(hub), "LV4tikud");
+        uses.require(frameOf(hub), "LV4tuli_big");
+    }
+    uses.require(frameOf(kFire), "LV4tuli");
+    for (const char* path : kOverlay) uses.require(frameOf(kHub1), path);
 }
 
 void Level04::registerFlags(MemberRegistry& r) {

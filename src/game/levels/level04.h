@@ -1,6 +1,13 @@
 #pragma once
-// Level 4's unit: its flags and, on the scene machinery, its scenes.
+// Level 4's unit: the fourth room. The matches and the stick, joined into a burning torch, light
+// the compartment behind the lock; the glass from the cabinet, filled at the water, puts out the
+// fire, in whose ashes lies the small key of that lock; the compartment holds the door key. Two
+// hub views (the second once the stick is taken), the door-open view and fifteen close-ups. Hub
+// view 1 also carries the rate suggestion overlay until it is answered in the run.
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "game/levels/level.h"
 #include "runtime/sound.h"
@@ -23,7 +30,7 @@ struct Level04Flags {
 // Level 4: the water, the fire, the lock and the compartment lit by the torch.
 class Level04 final : public Level, public Level04Flags {
 public:
-    explicit Level04(GameTimeline& game) : Level(game, 4) {}
+    explicit Level04(GameTimeline& game);
 
     void resetFlags() override { resetTo<Level04Flags>(*this); }
     // The start-up script also gives the fire loop a fresh channel; the install does not.
@@ -34,6 +41,54 @@ public:
 
 protected:
     void registerFlags(MemberRegistry& registry) override;
+    void declareSceneUses(rt::InstanceUses& uses) override;
+
+private:
+    // One hotspot of a scene: the instance, its handler's name and what the handler does.
+    struct Hotspot {
+        int scene;
+        std::string path;
+        std::string handler;
+        std::function<void()> run;
+    };
+    std::vector<Hotspot> hotspotTable();
+    void setUpHotspots(int scene);
+    // A handler without conditions: its sounds, the teardown, the label.
+    std::function<void()> walk(Sounds sounds, std::string label);
+    // Every close-up's back button but the unlocked door's: the hub view the stick picks.
+    void hubBack();
+
+    // The hub views' restore (LV4checkCH1 and LV4checkCH2): the fire seen from the room, and
+    // the matches once taken.
+    void LV4checkCH1();
+    // The fire close-up's restore: the loop while it burns, else the ashes.
+    void LV4checkCH18();
+    void stopFireLoop();
+
+    void LV4fr15_fnc();
+    void LV4tikud_fnc();
+    void sammLV4();
+    void LV4fr5_fnc();
+    void LV4fr6_fnc();
+    void LV4fr7_fnc();
+    void LV4fr8_fnc();
+    void LV4fr9_fnc();
+    void LV4fr11_fnc();
+    void LV4fr13_fnc();
+    void LV4fr14_fnc();
+    void LV4fr16_fnc();
+    void LV4tuli_fnc();
+    void LV4fr10_end();
+
+    // The rate suggestion overlay of hub view 1.
+    void soovituslik();
+    void continueGame_fnc();
+    void rateButton_fnc();
+    void overlayAnswered();
+    void addOverlayTap(const char* path, const char* handler, void (Level04::*fn)());
+    void removeOverlayTap(const char* path, const char* handler);
+
+    std::vector<Hotspot> hotspots_;
 };
 
 }  // namespace game
