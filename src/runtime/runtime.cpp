@@ -92,14 +92,23 @@ void Runtime::runFrame() {
 
 void Runtime::advance(double ms) {
     if (!(ms > 0)) return;
-    targetUs_ = std::max(targetUs_, nowUs_) + std::llround(ms * 1000.0);
+    const std::int64_t targetUs = nowUs_ + std::llround(ms * 1000.0);
     while (!exitRequested_) {
-        const std::int64_t next = nextFrameUs();
-        if (next > targetUs_) break;
-        nowUs_ = next;
+        const std::int64_t frameUs = nextFrameUs();
+        // A timer due before the next frame runs at its own time; one due with the frame runs in
+        // the frame's timer phase.
+        if (const auto dueUs = timers_.nextDueAfter(nowUs_); dueUs && *dueUs < frameUs && *dueUs <= targetUs) {
+            nowUs_ = *dueUs;
+            timers_.run(nowUs_);
+            continue;
+        }
+        if (frameUs > targetUs) break;
+        nowUs_ = frameUs;
         ++epochFrames_;
         runFrame();
     }
+    // The clock stands where the wait ends, so what comes next happens at that very time.
+    if (!exitRequested_) nowUs_ = targetUs;
 }
 
 void Runtime::dispatchPointer(std::string_view type, Point p) {

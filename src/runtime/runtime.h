@@ -2,7 +2,8 @@
 // The application loop and everything it owns: the stage, the clock, timers, the queue of
 // results from outside (web replies, native-extension status events), input and save stores.
 // One thread; per displayed frame: due timers, queued results, input, clip playheads and frame
-// scripts, per-frame listeners, then drawing.
+// scripts, per-frame listeners, then drawing. On the virtual clock timers also run between frames
+// at their own time, and input comes at the time the run has reached.
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -86,7 +87,8 @@ public:
     // Runs fn in the queue phase of every frame (a service polling for finished work).
     void addPoller(std::function<void()> fn) { pollers_.push_back(std::move(fn)); }
 
-    // Milliseconds since the application started.
+    // Milliseconds since the application started: on the virtual clock the exact time reached,
+    // between frames too; on the real clock the time set for the frame being run.
     double nowMs() const { return static_cast<double>(nowUs_) / 1000.0; }
     std::int64_t nowUs() const { return nowUs_; }
 
@@ -96,12 +98,14 @@ public:
     // Delivers fn in the next frame's queue phase, never inside this call.
     void post(std::function<void()> fn);
     void queueInput(Input input) { inputs_.push_back(input); }
-    // Delivers an input at once, between frames (the headless runner's taps).
+    // Delivers an input at once, at the time the clock stands at (the headless runner's taps).
     void deliverNow(const Input& input) { deliverInput(input); }
 
     // Runs one displayed frame at the current time.
     void runFrame();
-    // Virtual clock: advances by ms, running a frame at each frame period that falls within.
+    // Virtual clock: advances by ms, running a frame at each frame period that falls within and
+    // each timer at its due time, in time order (a timer due with a frame runs in its timer
+    // phase); the clock then stands at the end of the wait.
     void advance(double ms);
     // Real clock: sets the time (microseconds since start) before a frame.
     void setTime(std::int64_t nowUs) { nowUs_ = nowUs; }
@@ -149,7 +153,6 @@ private:
     std::deque<std::function<void()>> posted_;
     std::deque<Input> inputs_;
     std::int64_t nowUs_ = 0;
-    std::int64_t targetUs_ = 0;
     std::int64_t epochUs_ = 0;
     std::uint64_t epochFrames_ = 0;
     double epochRate_ = 0;

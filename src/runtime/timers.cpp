@@ -41,6 +41,12 @@ void TimerQueue::run(std::int64_t nowUs) {
     }
 }
 
+std::optional<std::int64_t> TimerQueue::nextDueAfter(std::int64_t afterUs) const {
+    auto it = queue_.lower_bound(Key{afterUs + 1, 0});
+    if (it == queue_.end()) return std::nullopt;
+    return it->first.due;
+}
+
 void TimerQueue::clear() {
     queue_.clear();
     byId_.clear();

@@ -1,10 +1,12 @@
 #pragma once
-// One-shot and repeating timers on the loop's thread. A timer never runs inside the call that
-// scheduled it: the earliest it can run is the next frame's timer phase.
+// One-shot and repeating timers on the loop's thread. A timer runs at its due time, between frames
+// too (the loop asks for the next due time), but never inside the call that scheduled it: one due
+// at once runs the next time timers run, at a frame or at a later timer's time.
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "runtime/event.h"
 
@@ -21,6 +23,8 @@ public:
     // Runs every timer due at or before nowUs that was scheduled before this call, in order of
     // due time, then of scheduling.
     void run(std::int64_t nowUs);
+    // The earliest due time later than afterUs, if any timer falls due after it.
+    std::optional<std::int64_t> nextDueAfter(std::int64_t afterUs) const;
     size_t size() const { return byId_.size(); }
     void clear();
 

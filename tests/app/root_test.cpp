@@ -88,25 +88,28 @@ TEST_F(RootTest, ReturningAfterTwoMinutesAsksForAnInterstitial) {
         {"two short absences do not add up", {60000, 60000}, {0, 0}},
         {"the next return asks only after a new long absence", {120000, 1000, 130000}, {1, 1, 2}},
     };
+    // The absences start at several phases of a 41.7 ms frame: the clock reads the exact time.
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        restartApp();
-        startRoot();
-        runtime->advance(6000);
-        ASSERT_TRUE(ads::AdIosUtil::getInstance().enable);
-        // The activation a platform may send at launch asks for nothing.
-        app(rt::Input::Type::Activate);
-        EXPECT_EQ(interstitialRequests(), 0);
-        for (size_t i = 0; i < c.absences.size(); ++i) {
-            app(rt::Input::Type::Deactivate);
-            EXPECT_FALSE(LibConsts.isActvated);
-            EXPECT_EQ(runtime->service<rt::SoundMixer>().volume(), 0);
-            runtime->advance(c.absences[i]);
+        for (double phase : {0.0, 1.0, 16.0, 33.0}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(phase) + " ms into a frame");
+            restartApp();
+            startRoot();
+            runtime->advance(6000 + phase);
+            ASSERT_TRUE(ads::AdIosUtil::getInstance().enable);
+            // The activation a platform may send at launch asks for nothing.
             app(rt::Input::Type::Activate);
-            EXPECT_TRUE(LibConsts.isActvated);
-            EXPECT_EQ(runtime->service<rt::SoundMixer>().volume(), 1);
-            EXPECT_TRUE(runtime->service<rt::AppLifecycle>().keepsScreenAwake());
-            EXPECT_EQ(interstitialRequests(), c.requestsAfterEach[i]);
+            EXPECT_EQ(interstitialRequests(), 0);
+            for (size_t i = 0; i < c.absences.size(); ++i) {
+                app(rt::Input::Type::Deactivate);
+                EXPECT_FALSE(LibConsts.isActvated);
+                EXPECT_EQ(runtime->service<rt::SoundMixer>().volume(), 0);
+                runtime->advance(c.absences[i]);
+                app(rt::Input::Type::Activate);
+                EXPECT_TRUE(LibConsts.isActvated);
+                EXPECT_EQ(runtime->service<rt::SoundMixer>().volume(), 1);
+                EXPECT_TRUE(runtime->service<rt::AppLifecycle>().keepsScreenAwake());
+                EXPECT_EQ(interstitialRequests(), c.requestsAfterEach[i]);
+            }
         }
     }
 }

@@ -132,6 +132,33 @@ TEST_F(SequelPromotionTest, Answers) {
     }
 }
 
+// The forced re-ask comes 500 ms after "No" to the millisecond, whatever the phase of the frame
+// in which the answer came.
+TEST_F(SequelPromotionTest, TheForcedReAskComesHalfASecondAfterNoFromAnyPhaseOfAFrame) {
+    for (bool inGame : {false, true})
+        for (double phase : {0.0, 1.0, 16.0, 33.0}) {
+            SCOPED_TRACE(std::string(inGame ? "in game, " : "at the start, ") + std::to_string(phase) + " ms");
+            loader.reset();
+            restart();
+            runtime->stage().setFrameRate(30);
+            LibConsts.manifest = std::make_shared<AdManifest>();
+            loader = std::make_unique<ManifestUtil_IOS>();
+            m().is_show_promotion_on_start = true;
+            m().is_force_user_promotion = true;
+            m().is_show_promotion_on_gameing = true;
+            m().is_force_user_promotion_gameing = true;
+            if (inGame) loader->tryPromotion_gameing(true);
+            else loader->tryPromotion(false);
+            runtime->advance(1000 + phase);
+            ASSERT_TRUE(dialogs().current());
+            ASSERT_FALSE(dialogs().press(1));
+            runtime->advance(499);
+            EXPECT_FALSE(dialogs().current());
+            runtime->advance(1);
+            EXPECT_TRUE(dialogs().current());
+        }
+}
+
 TEST_F(SequelPromotionTest, YesOpensThePerLanguageTargetFirst) {
     const struct {
         const char* target;
