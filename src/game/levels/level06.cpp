@@ -22,7 +22,12 @@ constexpr int kShaft = 5;         // item 5, the leg's shaft
 constexpr int kHeld = 2;
 constexpr int kSpent = 3;
 constexpr int kPickaxe = 3;
-constexpr int kSecondItem = 4;  // the key, item 7 and item 8, each in a slot whose first item is spent
+constexpr int kSecondItem = 4;   // the key, item 7 and item 8, each in a slot whose first item is spent
+constexpr int kSecondSpent = 5;  // the key in the door, the shovel after the dig
+constexpr int kNoteSpent = 6;
+
+// The leg's clip in the views of the room.
+constexpr int kLegSawnOff = 2;
 
 // The floor breaks on the blow struck at its last frame.
 constexpr int kFloorFrames = 19;
@@ -55,7 +60,7 @@ Level06::Level06(GameTimeline& game)
         }};
     // The door opens only after the sawing, so its view shows the leg sawn off.
     scenes[2] = {[this] {
-        clip("LV6tJalg").gotoAndStop(2);
+        clip("LV6tJalg").gotoAndStop(kLegSawnOff);
         setUpHotspots(3);
     }};
     scenes[kClockScene - 1] = {[this] {
@@ -153,7 +158,7 @@ void Level06::hubBack(const Sounds& sounds) {
 }
 
 void Level06::restoreLeg() {
-    if (LV6jalgSaetud) clip("LV6tJalg").gotoAndStop(2);
+    if (LV6jalgSaetud) clip("LV6tJalg").gotoAndStop(kLegSawnOff);
 }
 
 void Level06::LV6fr3_fnc() {
@@ -229,7 +234,7 @@ void Level06::LV6fr18_fnc() {
 
 void Level06::LV6fr27_fnc() {
     if (!inventory.selected(kSawKey, kSecondItem)) return;
-    inventory.use(kSawKey, 5);
+    inventory.use(kSawKey, kSecondSpent);
     play(Fx::keyPut);
     leave(Target::next());
 }
@@ -275,8 +280,8 @@ void Level06::LV6fr18_fnc2() {
 // The shovel digs where the note says; both are spent, the note from its close look too.
 void Level06::LV6fr24_fnc() {
     if (!inventory.selected(kHandleShovel, kSecondItem)) return;
-    inventory.use(kHandleShovel, 5);
-    inventory.use(kCutterNote, 6);
+    inventory.use(kHandleShovel, kSecondSpent);
+    inventory.use(kCutterNote, kNoteSpent);
     LV6kaevatud = true;
     play(looped(Fx::scratch, 2));
     leave(Target::next());
