@@ -1,8 +1,319 @@
 #include "game/levels/level06.h"
 
+#include "game/game_timeline.h"
 #include "game/member_registry.h"
+#include "game/timeline_layout.h"
+#include "runtime/stage_data.h"
 
 namespace game {
+
+namespace {
+constexpr int kScenes = 28;
+constexpr int kClockScene = 4;
+constexpr int kOpenScene = 5;
+constexpr int kFloorScene = 17;
+
+// The slots and the states that the room's handlers test.
+constexpr int kSawKey = 1;        // the saw, then the key
+constexpr int kCutterNote = 2;    // the cutter, then item 7 (the note)
+constexpr int kHead = 3;          // item 3, the pick head
+constexpr int kHandleShovel = 4;  // the handle, then item 8 (the shovel)
+constexpr int kShaft = 5;         // item 5, the leg's shaft
+constexpr int kHeld = 2;
+constexpr int kSpent = 3;
+constexpr int kPickaxe = 3;
+constexpr int kSecondItem = 4;   // the key, item 7 and item 8, each in a slot whose first item is spent
+constexpr int kSecondSpent = 5;  // the key in the door, the shovel after the dig
+constexpr int kNoteSpent = 6;
+
+// The leg's clip in the views of the room.
+constexpr int kLegSawnOff = 2;
+
+// The floor breaks on the blow struck at its last frame.
+constexpr int kFloorFrames = 19;
+
+int frameOf(int scene) {
+    return framesOfLevel(6).first + scene - 1;
+}
+}  // namespace
+
+Level06::Level06(GameTimeline& game)
+    : Level(game, 6), hotspots_(hotspotTable()), clock_(clockLock(), sceneListeners()) {
+    inventory.setRule(kSawKey, {.selectable = Selectable::states({kHeld, kSecondItem})});
+    // Item 7 is only looked at: state 4 opens its close look (5), which the next tap closes.
+    inventory.setRule(kCutterNote,
+                      {.selectable = Selectable::states({kHeld}), .examined = ExaminedView{.held = kSecondItem}});
+    // Item 3 and item 5 make the pickaxe in the slot tapped while the other is selected.
+    inventory.setRule(
+        kHead, {.selectable = Selectable::states({kHeld, kPickaxe}), .combination = Combination{.partner = kShaft}});
+    inventory.setRule(kHandleShovel, {.selectable = Selectable::states({kHeld, kSecondItem})});
+    inventory.setRule(
+        kShaft, {.selectable = Selectable::states({kHeld, kPickaxe}), .combination = Combination{.partner = kHead}});
+
+    std::vector<Scene> scenes;
+    for (int k = 1; k <= kScenes; ++k) scenes.push_back({[this, k] { setUpHotspots(k); }});
+    // The hub views' restore runs after their listeners are added.
+    for (int hub : {1, 2})
+        scenes[static_cast<size_t>(hub - 1)] = {[this, hub] {
+            setUpHotspots(hub);
+            restoreLeg();
+        }};
+    // The door opens only after the sawing, so its view shows the leg sawn off.
+    scenes[2] = {[this] {
+        clip("LV6tJalg").gotoAndStop(kLegSawnOff);
+        setUpHotspots(3);
+    }};
+    scenes[kClockScene - 1] = {[this] {
+                                   LV6voodiAll = false;
+                                   if (!LV6seierid) untappable("GOLV6fr4_2");
+                                   setUpHotspots(kClockScene);
+                                   setUpClock();
+                               },
+                               [this] { clock_.teardown(); }};
+    scenes[kOpenScene - 1] = {[this] {
+        LV6voodiAll = true;
+        setUpHotspots(kOpenScene);
+    }};
+    scenes[kFloorScene - 1] = {[this] {
+                                   floor_.show(game_);
+                                   setUpHotspots(kFloorScene);
+                               },
+                               [this] { floor_.keep(game_); }};
+    defineScenes(std::move(scenes));
+}
+
+std::vector<Level06::Hotspot> Level06::hotspotTable() {
+    std::vector<Hotspot> t;
+    // The two hub views alike.
+    for (int hub : {1, 2}) {
+        t.push_back({hub, "GOLV6fr3", "LV6fr3_fnc", [this] { LV6fr3_fnc(); }});
+        t.push_back({hub, "GOLV6fr5", "LV6fr5_fnc", [this] { LV6fr5_fnc(); }});
+        t.push_back({hub, "GOLV6fr7", "LV6fr7_fnc", [this] { LV6fr7_fnc(); }});
+        t.push_back({hub, "GOLV6fr9", "LV6fr9_fnc", [this] { LV6fr9_fnc(); }});
+        t.push_back({hub, "GOLV6fr14", "LV6fr14_fnc", [this] { LV6fr14_fnc(); }});
+        t.push_back({hub, "GOLV6fr16", "LV6fr16_fnc", [this] { LV6fr16_fnc(); }});
+        t.push_back({hub, "GOLV6fr26", "LV6fr26_fnc", walk(Fx::walkPast, "LV6fr26")});
+    }
+    const std::vector<Hotspot> scenes = {
+        // The door-open view.
+        {3, "GOLV6fr26", "LV6fr26_end", [this] { LV6fr26_end(); }},
+        // The compartment, shut with its clock and open.
+        {4, "GOLV6fr4_2", "LV6fr4_2_fnc", [this] { LV6fr4_2_fnc(); }},
+        {5, "GOLV6fr3_2", "LV6fr3_2_fnc", [this] { LV6fr3_2_fnc(); }},
+        {5, "GOLV6fr11", "LV6fr11_fnc", [this] { LV6fr11_fnc(); }},
+        // The pick-ups and item uses of the room.
+        {6, "GOLV6fr6", "LV6fr6_fnc", pickUp(kSawKey, kHeld, LV6item1, Target::next())},
+        {8, "GOLV6fr8", "LV6fr8_fnc", pickUp(kCutterNote, kHeld, LV6item2, Target::next())},
+        {10, "GOLV6fr10", "LV6fr10_fnc", [this] { LV6fr10_fnc(); }},
+        {12, "GOLV6fr12", "LV6fr12_fnc", [this] { LV6fr12_fnc(); }},
+        {13, "GOLV6fr13", "LV6fr13_fnc", pickUp(kHandleShovel, kHeld, LV6item4, Target::next())},
+        {15, "GOLV6fr15", "LV6fr15_fnc", pickUp(kHead, kHeld, LV6item3, Target::next())},
+        // The floor and the hatch.
+        {17, "LV6hitMe", "hitMe_fnc", [this] { hitMe_fnc(); }},
+        {18, "GOLV6fr18", "LV6fr18_fnc", [this] { LV6fr18_fnc(); }},
+        {19, "GOLV6fr19", "LV6fr19_fnc", [this] { LV6fr19_fnc(); }},
+        {20, "GOLV6fr18_2", "LV6fr18_fnc2", [this] { LV6fr18_fnc2(); }},
+        {20, "GOLV6fr20", "LV6fr20_fnc", [this] { LV6fr20_fnc(); }},
+        // Below the hatch.
+        {21, "GOLV6fr21", "LV6fr21_fnc", pickUp(kCutterNote, kSecondItem, LV6item7, "LV6fr21")},
+        {21, "GOLV6fr22", "LV6fr22_fnc", pickUp(kHandleShovel, kSecondItem, LV6item8, "LV6fr22")},
+        {22, "GOLV6fr23_1", "LV6fr23_1_fnc", pickUp(kHandleShovel, kSecondItem, LV6item8, "LV6fr23")},
+        {23, "GOLV6fr23_2", "LV6fr23_2_fnc", pickUp(kCutterNote, kSecondItem, LV6item7, "LV6fr23")},
+        {24, "GOLV6fr24", "LV6fr24_fnc", [this] { LV6fr24_fnc(); }},
+        {25, "GOLV6fr25", "LV6fr25_fnc", pickUp(kSawKey, kSecondItem, LV6item6, Target::next())},
+        // The exit door.
+        {27, "GOLV6fr27", "LV6fr27_fnc", [this] { LV6fr27_fnc(); }},
+        {27, "GOLV6fr1_2", "LV6fr1_2_fnc", [this] { hubBack(Fx::walkBak); }},
+        // Leaving the unlocked door swings it open onto the door-open view.
+        {28, "GOLV6fr1_2", "LV6fr1_2_fnc2", walk({Fx::uksAvaneb, Fx::walkBak}, "LV6fr2")},
+    };
+    t.insert(t.end(), scenes.begin(), scenes.end());
+    // The back buttons: from the room's close-ups and the sub-hub to a hub view, from below the
+    // hatch to the sub-hub.
+    for (int scene = 4; scene <= 20; ++scene)
+        t.push_back({scene, "GOLV6fr1", "LV6fr1_fnc", [this] { hubBack(Fx::walkBak); }});
+    for (int scene = 21; scene <= 26; ++scene)
+        t.push_back({scene, "GOLV6fr1_u", "LV6fr1_u_fnc", walk(Fx::walkBak, "LV6fr19")});
+    return t;
+}
+
+void Level06::setUpHotspots(int scene) {
+    for (const auto& h : hotspots_)
+        if (h.scene == scene) tap(h.path, h.handler.c_str(), h.run);
+}
+
+std::function<void()> Level06::walk(Sounds sounds, Target to) {
+    return [this, sounds = std::move(sounds), to = std::move(to)] { go(sounds, {to}); };
+}
+
+std::function<void()> Level06::pickUp(int slot, int state, bool& itemFlag, Target to) {
+    return [this, slot, state, &itemFlag, to = std::move(to)] {
+        inventory.pickUp(slot, state, itemFlag);
+        leave(to);
+    };
+}
+
+void Level06::hubBack(const Sounds& sounds) {
+    go(sounds, {{!LV6voodiAll, "lefkalv6"}, {"LV6fr1"}});
+}
+
+void Level06::restoreLeg() {
+    if (LV6jalgSaetud) clip("LV6tJalg").gotoAndStop(kLegSawnOff);
+}
+
+void Level06::LV6fr3_fnc() {
+    go(Fx::walkPast, {{!LV6voodiAll, "LV6fr3"}, {"LV6fr4"}});
+}
+
+void Level06::LV6fr5_fnc() {
+    go(Fx::walkPast, {{!LV6item1, "LV6fr5"}, {"LV6fr6"}});
+}
+
+void Level06::LV6fr7_fnc() {
+    go(Fx::walkPast, {{!LV6item2, "LV6fr7"}, {"LV6fr8"}});
+}
+
+void Level06::LV6fr9_fnc() {
+    go(Fx::walkPast, {{!LV6jalgSaetud, "LV6fr9"}, {"LV6fr10"}});
+}
+
+void Level06::LV6fr14_fnc() {
+    go(Fx::walkPast, {{!LV6item3, "LV6fr14"}, {"LV6fr15"}});
+}
+
+void Level06::LV6fr16_fnc() {
+    go(Fx::walkPast, {{!LV6lohutud, "LV6fr16"}, {!LV6linkPaigas, "LV6fr17"}, {!LV6luukLahti, "LV6fr18"}, {"LV6fr19"}});
+}
+
+// The way into the compartment's depth is the one forward move that sounds like steps back.
+void Level06::LV6fr11_fnc() {
+    go(Fx::walkBak, {{!LV6loigatud, "LV6fr11"}, {!LV6item4, "LV6fr12"}, {"LV6fr13"}});
+}
+
+// Below the hatch: the close-up that shows what is still there.
+void Level06::LV6fr20_fnc() {
+    go(Fx::walkPast, {{!LV6item7 && !LV6item8, "LV6fr20"},
+                      {LV6item7 && !LV6item8, "LV6fr21"},
+                      {!LV6item7 && LV6item8, "LV6fr22"},
+                      {!LV6kaevatud, "LV6fr23"},
+                      {!LV6item6, "LV6fr24"},
+                      {"LV6fr25"}});
+}
+
+void Level06::LV6fr26_end() {
+    levelExit();
+}
+
+// The saw takes the leg off; what is left of it is item 5.
+void Level06::LV6fr10_fnc() {
+    if (!inventory.selected(kSawKey, kHeld)) return;
+    LV6jalgSaetud = true;
+    play(Fx::saagimine);
+    inventory.use(kSawKey, kSpent);
+    inventory.sparkleAt(kShaft);
+    play(Fx::collectItem);
+    inventory.setState(kShaft, kHeld);
+    leave(Target::next());
+}
+
+void Level06::LV6fr12_fnc() {
+    if (!inventory.selected(kCutterNote, kHeld)) return;
+    LV6loigatud = true;
+    inventory.use(kCutterNote, kSpent);
+    play(Fx::loikama);
+    leave(Target::next());
+}
+
+void Level06::LV6fr18_fnc() {
+    if (!inventory.selected(kHandleShovel, kHeld)) return;
+    LV6linkPaigas = true;
+    inventory.use(kHandleShovel, kSpent);
+    play(looped(Fx::putPlace, 2));
+    leave(Target::next());
+}
+
+void Level06::LV6fr27_fnc() {
+    if (!inventory.selected(kSawKey, kSecondItem)) return;
+    inventory.use(kSawKey, kSecondSpent);
+    play(Fx::keyPut);
+    leave(Target::next());
+}
+
+// Opens only once the clock is set: until then the scene's restore keeps it from taps.
+void Level06::LV6fr4_2_fnc() {
+    openPair(compartment_);
+}
+
+void Level06::LV6fr3_2_fnc() {
+    closePair(compartment_);
+}
+
+bool Level06::pickaxeSelected() const {
+    return inventory.selected(kHead, kPickaxe) || inventory.selected(kShaft, kPickaxe);
+}
+
+// Each blow with the pickaxe cracks the floor one frame further; the blow at the last frame
+// breaks it and spends the pickaxe, whichever slot held it.
+void Level06::hitMe_fnc() {
+    if (!pickaxeSelected()) return;
+    auto& floor = clip("LV6hitMe");
+    if (floor.currentFrame() < kFloorFrames) {
+        play(Fx::kirkaga);
+        floor.gotoAndStop(floor.currentFrame() + 1);
+        return;
+    }
+    inventory.use(kHead);
+    inventory.use(kShaft);
+    LV6lohutud = true;
+    play(Fx::kirkaga);
+    leave(Target::next());
+}
+
+void Level06::LV6fr19_fnc() {
+    openPair(hatch_);
+}
+
+void Level06::LV6fr18_fnc2() {
+    closePair(hatch_);
+}
+
+// The shovel digs where the note says; both are spent, the note from its close look too.
+void Level06::LV6fr24_fnc() {
+    if (!inventory.selected(kHandleShovel, kSecondItem)) return;
+    inventory.use(kHandleShovel, kSecondSpent);
+    inventory.use(kCutterNote, kNoteSpent);
+    LV6kaevatud = true;
+    play(looped(Fx::scratch, 2));
+    leave(Target::next());
+}
+
+// The clock's hands: the short hand at 4 and the long hand at 7 open the compartment. Once
+// solved the hands still turn but open nothing; the compartment's own door opens it then.
+mechanisms::DialLock::Config Level06::clockLock() {
+    return {.frames = 12,
+            .answer = {4, 7},
+            .dialSound = "swis",
+            .gate = {},
+            .solved = [this] { return LV6seierid; },
+            .onOpen =
+                [this] {
+                    LV6seierid = true;
+                    openPair(compartment_);
+                },
+            .onTurn = {},
+            .play = effects()};
+}
+
+void Level06::setUpClock() {
+    clock_.install({{.clip = &clip("LV6seier1")}, {.clip = &clip("LV6seier2")}});
+}
+
+void Level06::declareSceneUses(rt::InstanceUses& uses) {
+    for (const auto& h : hotspots_) uses.require(frameOf(h.scene), h.path);
+    for (int scene : {1, 2, 3}) uses.require(frameOf(scene), "LV6tJalg");
+    uses.require(frameOf(kClockScene), "LV6seier1");
+    uses.require(frameOf(kClockScene), "LV6seier2");
+}
 
 void Level06::registerFlags(MemberRegistry& r) {
     GAME_MEMBER(r, LV6item1);

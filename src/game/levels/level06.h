@@ -1,6 +1,15 @@
 #pragma once
-// Level 6's unit: its flags and, on the scene machinery, its scenes.
+// Level 6's unit: the sixth room. The clock on the compartment opens it; the saw takes the table's
+// leg off (item 5, the shaft), which with item 3 makes the pickaxe that breaks the floor; the
+// cutter frees the handle inside the compartment, which opens the hatch below the floor. Below it,
+// a sub-hub of its own: the note and the shovel, the dig, and the key to the exit door.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "game/levels/level.h"
+#include "game/levels/saved_clip_frame.h"
+#include "game/mechanisms/dial_lock.h"
 
 namespace game {
 
@@ -27,12 +36,67 @@ struct Level06Flags {
 // Level 6: the clock lock, the saw, the cutter, the floor and the hatch with the dig below.
 class Level06 final : public Level, public Level06Flags {
 public:
-    explicit Level06(GameTimeline& game) : Level(game, 6) {}
+    explicit Level06(GameTimeline& game);
 
     void resetFlags() override { resetTo<Level06Flags>(*this); }
 
 protected:
     void registerFlags(MemberRegistry& registry) override;
+    void declareSceneUses(rt::InstanceUses& uses) override;
+
+private:
+    // One hotspot of a scene: the instance, its handler's name and what the handler does.
+    struct Hotspot {
+        int scene;
+        std::string path;
+        std::string handler;
+        std::function<void()> run;
+    };
+    std::vector<Hotspot> hotspotTable();
+    void setUpHotspots(int scene);
+    // A handler without conditions: its sounds, the teardown, the target.
+    std::function<void()> walk(Sounds sounds, Target to);
+    // A pick-up: the item into its slot, then on to the scene without it.
+    std::function<void()> pickUp(int slot, int state, bool& itemFlag, Target to);
+    // Every back button into the room: the hub view with the compartment as it was last seen.
+    void hubBack(const Sounds& sounds);
+    // Both hub views: the leg as the saw left it.
+    void restoreLeg();
+
+    void LV6fr3_fnc();
+    void LV6fr5_fnc();
+    void LV6fr7_fnc();
+    void LV6fr9_fnc();
+    void LV6fr14_fnc();
+    void LV6fr16_fnc();
+    void LV6fr11_fnc();
+    void LV6fr20_fnc();
+    void LV6fr26_end();
+    // The item uses.
+    void LV6fr10_fnc();
+    void LV6fr12_fnc();
+    void LV6fr18_fnc();
+    void LV6fr27_fnc();
+    // The puzzles.
+    void LV6fr4_2_fnc();
+    void LV6fr3_2_fnc();
+    void hitMe_fnc();
+    void LV6fr19_fnc();
+    void LV6fr18_fnc2();
+    void LV6fr24_fnc();
+
+    // The clock on the shut compartment, on scene 4.
+    mechanisms::DialLock::Config clockLock();
+    void setUpClock();
+    bool pickaxeSelected() const;
+
+    std::vector<Hotspot> hotspots_;
+    mechanisms::DialLock clock_;
+    // Scene 4 shut, scene 5 open; the back buttons read LV6voodiAll, which those scenes set.
+    TogglePair compartment_{Fx::openChest};
+    // Scene 19 shut, scene 20 (the sub-hub) open.
+    TogglePair hatch_{Fx::openChest, &LV6luukLahti};
+    SavedClipFrame floor_{"LV6hitMe", LV6pinnasNumber};
 };
 
 }  // namespace game
