@@ -43,10 +43,10 @@ Level07::Level07(GameTimeline& game)
       lock_(boxLock(), sceneListeners()) {
     for (int slot : {kKey, kHandle}) inventory.setRule(slot, {.selectable = Selectable::ruleB()});
     // The hook and the cord join from either side: the tapped slot gets the hook on its cord.
-    inventory.setRule(kHook, {.selectable = Selectable::states({kHeld, kCombined}),
-                              .combination = Combination{.partner = kCord}});
-    inventory.setRule(kCord, {.selectable = Selectable::states({kHeld, kCombined}),
-                              .combination = Combination{.partner = kHook}});
+    inventory.setRule(
+        kHook, {.selectable = Selectable::states({kHeld, kCombined}), .combination = Combination{.partner = kCord}});
+    inventory.setRule(
+        kCord, {.selectable = Selectable::states({kHeld, kCombined}), .combination = Combination{.partner = kHook}});
     inventory.setRule(kNote, {.selectable = Selectable::none(), .examined = ExaminedView{.held = kHeld}});
 
     std::vector<Scene> scenes;

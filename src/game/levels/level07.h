@@ -17,10 +17,10 @@ namespace game {
 struct Level07Flags {
     bool LV7item1 = false;   // the key has been taken from the box
     bool LV7item2 = false;   // the handle has been taken
-    bool LV7item3 = false;   // slot 3's item has been taken
-    bool LV7item5 = false;   // slot 5's item has been taken
+    bool LV7item3 = false;   // the fishing hook (slot 3) has been taken
+    bool LV7item5 = false;   // the cord (slot 5) has been taken from its nail
     bool LV7link = false;    // the handle is fitted to the cupboard
-    bool LV7tekike = false;  // the vase has given slot 4's item; the box's dial lock opens only then
+    bool LV7tekike = false;  // the note (slot 4) is out of the vase; the box's dial lock opens only then
 };
 
 // Level 7: the vase, the box's dial lock and the cupboard's handle.
