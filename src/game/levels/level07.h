@@ -1,6 +1,15 @@
 #pragma once
-// Level 7's unit: its flags and, on the scene machinery, its scenes.
+// Level 7's unit: the seventh room. The handle from the toolbox goes on the cupboard, which turns
+// the room into its second hub view and lets the cupboard open onto a box with four dials. The
+// hook and the cord, joined in the bar, fish a note out of the vase: the note gives the box's code
+// and opens its lock's gate. The box holds the key to the exit door.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "game/levels/level.h"
+#include "game/mechanisms/code_panel.h"
+#include "game/mechanisms/dial_lock.h"
 
 namespace game {
 
@@ -8,21 +17,56 @@ namespace game {
 struct Level07Flags {
     bool LV7item1 = false;   // the key has been taken from the box
     bool LV7item2 = false;   // the handle has been taken
-    bool LV7item3 = false;   // slot 3's item has been taken
-    bool LV7item5 = false;   // slot 5's item has been taken
+    bool LV7item3 = false;   // the fishing hook (slot 3) has been taken
+    bool LV7item5 = false;   // the cord (slot 5) has been taken from its nail
     bool LV7link = false;    // the handle is fitted to the cupboard
-    bool LV7tekike = false;  // the vase has given slot 4's item; the box's dial lock opens only then
+    bool LV7tekike = false;  // the note (slot 4) is out of the vase; the box's dial lock opens only then
 };
 
 // Level 7: the vase, the box's dial lock and the cupboard's handle.
 class Level07 final : public Level, public Level07Flags {
 public:
-    explicit Level07(GameTimeline& game) : Level(game, 7) {}
+    explicit Level07(GameTimeline& game);
 
     void resetFlags() override { resetTo<Level07Flags>(*this); }
 
 protected:
     void registerFlags(MemberRegistry& registry) override;
+    void declareSceneUses(rt::InstanceUses& uses) override;
+
+private:
+    // One hotspot of a scene: the instance, its handler's name and what the handler does.
+    struct Hotspot {
+        int scene;
+        std::string path;
+        std::string handler;
+        std::function<void()> run;
+    };
+    std::vector<Hotspot> hotspotTable();
+    void setUpHotspots(int scene);
+    // A hotspot without conditions: `walkPast`, the teardown, the label.
+    std::function<void()> walk(std::string label);
+    // A pick-up that leaves for the scene without the item.
+    std::function<void()> pickUpAndLeave(int slot, bool& itemFlag);
+    // Every close-up's back button: the hub view the handle picks.
+    void backToHub();
+
+    void LV7vaas_fnc();
+    void LV7fr7_fnc();
+    void LV7fr12_fnc();
+    void LV7noor_fnc();
+    void LV7checkCH17();
+    void LV7fr11_end();
+
+    // The box on scene 9: its code panel, its dials and the checker's success.
+    void setUpBox();
+    void tearDownBox();
+    mechanisms::DialLock::Config boxLock();
+    void LV7pok();
+
+    std::vector<Hotspot> hotspots_;
+    mechanisms::CodePanel panel_;
+    mechanisms::DialLock lock_;
 };
 
 }  // namespace game
