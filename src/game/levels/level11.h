@@ -1,6 +1,18 @@
 #pragma once
-// Level 11's unit: its flags and, on the scene machinery, its scenes.
+// Level 11's unit: the densest room. Item 4 soaks item 2, which with item 3 (behind the tile
+// painting) makes the torch, lit at the fire; the pick clears the passage; the lit torch lights the
+// back room, a sub-hub with the box and the code cabinet; the two paper halves join and open the
+// four-position dials' compartment with the box key; the box key unlocks the box, which opens the
+// cabinet's code; the cabinet holds the door key. The box is worked in its slot: examined, its lid
+// opened and shut by a tap inside the lid's rectangle, put away by a tap outside it.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "game/levels/level.h"
+#include "game/mechanisms/code_panel.h"
+#include "game/mechanisms/dial_lock.h"
+#include "game/mechanisms/tile_picture.h"
 
 namespace game {
 
@@ -21,15 +33,58 @@ struct Level11Flags {
     bool LV11head = false;     // the four-position dials are solved
 };
 
-// Level 11: the tile painting, the narrow painting, the back room, the code cabinet and the dials.
 class Level11 final : public Level, public Level11Flags {
 public:
-    explicit Level11(GameTimeline& game) : Level(game, 11) {}
+    explicit Level11(GameTimeline& game);
 
     void resetFlags() override { resetTo<Level11Flags>(*this); }
 
+    // Where a tap on the examined, unlocked box works its lid, in stage points (strictly inside).
+    static constexpr double kLidLeft = 195, kLidTop = 50, kLidRight = 510, kLidBottom = 350;
+
 protected:
     void registerFlags(MemberRegistry& registry) override;
+    void declareSceneUses(rt::InstanceUses& uses) override;
+
+private:
+    struct Hotspot {
+        int scene;
+        std::string path;
+        std::string handler;
+        std::function<void()> run;
+    };
+    std::vector<Hotspot> hotspotTable();
+    void setUpHotspots(int scene);
+    // The hub view that item 4 picks.
+    Target hub() const;
+
+    // The two item combinations, which end alike whichever of their slots is tapped.
+    void soak();
+    void makeTorch();
+    std::vector<SlotRow> slot2Rows();
+    std::vector<SlotRow> slot5Rows();
+
+    // Pick-ups and item uses.
+    void pickUpAndMoveOn(int slot, int state, bool& itemFlag);
+    void LV11fr5_fnc();
+    void takePaperHalf(const char* clip, int otherHalf, int alone, bool& itemFlag);
+    void LV11fr16_fnc();
+    void LV11fr7_fnc();
+    void LV11fr9_fnc();
+    void LV11fr21_fnc();
+    void lightTheTorch();
+    // The narrow painting of scenes 5 and 6, moved between its two places.
+    void placeNarrowPainting(const char* clip);
+    void kitseMaal_fnc(const char* clip);
+
+    std::vector<rt::DisplayObject*> parts(const std::string& name, int count);
+    std::vector<mechanisms::DialLock::Dial> dials(const std::string& name, int count);
+
+    std::vector<Hotspot> hotspots_;
+    mechanisms::TilePicture tiles_;
+    mechanisms::CodePanel cabinetPanel_;
+    mechanisms::DialLock cabinet_;
+    mechanisms::DialLock compartment_;
 };
 
 }  // namespace game
