@@ -45,7 +45,7 @@ Level05::Level05(GameTimeline& game)
     }};
     scenes[2] = {[this] {
         part("LV5chestSisu").visible = true;
-        LV5checkCH2();  // the door-open view's restore is the same
+        LV5checkCH3();
         setUpHotspots(3);
     }};
     scenes[kChestScene - 1] = {[this] { setUpChest(); }, [this] { dials_.teardown(); }};
@@ -131,6 +131,11 @@ void Level05::LV5checkCH1() {
 void Level05::LV5checkCH2() {
     showPour("LV5valamine_big");
     if (LV5lahendatud) clip("LV5chestSisu").gotoAndStop(kChestSolved);
+}
+
+// The door-open view shows the room as hub view 2 does.
+void Level05::LV5checkCH3() {
+    LV5checkCH2();
 }
 
 void Level05::LV5checkCH13() {

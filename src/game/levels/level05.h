@@ -65,6 +65,7 @@ private:
     void showPour(std::string_view clip);
     void LV5checkCH1();
     void LV5checkCH2();
+    void LV5checkCH3();
     void LV5checkCH13();
     void LV5checkH5();
 
