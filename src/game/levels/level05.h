@@ -1,6 +1,15 @@
 #pragma once
-// Level 5's unit: its flags and, on the scene machinery, its scenes.
+// Level 5's unit: the fifth room. Two chains meet at the chest: the torch, lit at the fire, burns
+// the spot that gives the chest's dial code; the diamond opens the wall, whose wine, poured out,
+// leaves the chest key behind. The chest's solved dial lock holds the door key. Three hub views
+// (the chest shut, the chest open, the door open) and seventeen close-ups.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "game/levels/level.h"
+#include "game/mechanisms/dial_lock.h"
 
 namespace game {
 
@@ -19,15 +28,69 @@ struct Level05Flags {
     bool LV5lahendatud = false;     // the chest's dial lock is solved
 };
 
-// Level 5: the chest with its dial lock, the brick, the wine, the diamond and the torch.
+// Level 5: the chest with its dial lock, the burn spot, the pouring place, the wall with the brick
+// and the door.
 class Level05 final : public Level, public Level05Flags {
 public:
-    explicit Level05(GameTimeline& game) : Level(game, 5) {}
+    explicit Level05(GameTimeline& game);
 
     void resetFlags() override { resetTo<Level05Flags>(*this); }
 
+    // The pouring clip's frames: the pour runs from the first to the second by itself and stops
+    // there, on the chest key; the third shows the place once the key is taken.
+    static constexpr int kPourStart = 2;
+    static constexpr int kPoured = 40;
+    static constexpr int kKeyTaken = 41;
+
 protected:
     void registerFlags(MemberRegistry& registry) override;
+    void declareSceneUses(rt::InstanceUses& uses) override;
+
+private:
+    // One hotspot of a scene: the instance, its handler's name and what the handler does.
+    struct Hotspot {
+        int scene;
+        std::string path;
+        std::string handler;
+        std::function<void()> run;
+    };
+    std::vector<Hotspot> hotspotTable();
+    void setUpHotspots(int scene);
+    // A handler that always goes to one scene.
+    std::function<void()> walk(Sounds sounds, std::string label);
+    // Every close-up's back button but the unlocked door's: the hub view the chest picks.
+    void hubBack();
+
+    // The restores.
+    void showPour(std::string_view clip);
+    void LV5checkCH1();
+    void LV5checkCH2();
+    void LV5checkCH3();
+    void LV5checkCH13();
+    void LV5checkH5();
+
+    void LV5fr4_fnc();
+    void LV5fr6_fnc();
+    void LV5fr8_fnc();
+    void LV5fr10_fnc();
+    void LV5tuld_fnc();
+    void LV5valamine_fnc();
+    void LV5fr14_fnc();
+    void LV5fr15_fnc();
+    void LV5fr16_fnc();
+    void LV5fr17_fnc();
+    void LV5fr19_fnc();
+    void LV5pSolved_fnc();
+    void LV5fr18_end();
+
+    // The chest's dial lock, on scene 5, and what its checker LV5kass does once solved.
+    mechanisms::DialLock::Config chestLock();
+    void setUpChest();
+    void LV5kass();
+    void showPanel(int frame);
+
+    std::vector<Hotspot> hotspots_;
+    mechanisms::DialLock dials_;
 };
 
 }  // namespace game
