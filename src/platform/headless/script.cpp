@@ -61,9 +61,10 @@ CommandResult needVisible(AppHost& host, const std::string& name, rt::DisplayObj
     return std::nullopt;
 }
 
-// Whether a is drawn over b: later in drawing order and not one of b's ancestors.
+// Whether a is drawn over b and is no part of it: later in drawing order (which puts b's
+// ancestors before it) and not inside it.
 bool drawnOver(rt::Stage& stage, const rt::DisplayObject& a, const rt::DisplayObject& b) {
-    if (auto* c = dynamic_cast<const rt::Container*>(&a); c && c->contains(b)) return false;
+    if (auto* c = dynamic_cast<const rt::Container*>(&b); c && c->contains(a)) return false;
     bool seenB = false;
     for (const auto& o : stage.allObjects()) {
         if (o.get() == &b) seenB = true;
