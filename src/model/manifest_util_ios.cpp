@@ -77,9 +77,11 @@ void ManifestUtil_IOS::initialize(std::string_view) {
         manifestAddress(manifest().manifest_url, ios ? GameURLs::APPLE_APP_ID : GameURLs::PLAY_APP_ID,
                         ios, LocationUtil::isLocatedInChina());
     Log::traced("ManifestUtil_IOS", "load", url);
+    // The status code is not looked at: whatever the server answers is judged by its body.
     request_ = rt::Runtime::current().service<rt::WebClient>().loadText(
         url, lifetime_.guard([this](std::string body) { completeHandler(std::move(body)); }),
-        lifetime_.guard([this](const std::string& message) { ioErrorHandler(message); }));
+        lifetime_.guard([this](const std::string& message) { ioErrorHandler(message); }),
+        rt::WebClient::Judge::ByBody);
 }
 
 bool ManifestUtil_IOS::updateAdManifest(std::string_view text) {

@@ -36,7 +36,8 @@ void PromotionAppItem::init(const rt::Json& entry) {
         logoUrl, lifetime_.guard([this](const rt::Image& image) { onLogo(image); }),
         lifetime_.guard([this](const std::string& message) {
             Log::traced("PromotionAppItem", "logo failed", logoUrl, message);
-        }));
+        }),
+        rt::WebClient::Judge::ByBody);
 }
 
 void PromotionAppItem::onLogo(const rt::Image& image) {

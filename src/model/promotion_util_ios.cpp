@@ -38,7 +38,8 @@ void PromotionUtil_IOS::initialize() {
         url, lifetime_.guard([this](const std::string& text) { onList(text); }),
         lifetime_.guard([url](const std::string& message) {
             Log::traced("PromotionUtil_IOS", "list failed", url, message);
-        }));
+        }),
+        rt::WebClient::Judge::ByBody);
 }
 
 void PromotionUtil_IOS::onList(const std::string& text) {

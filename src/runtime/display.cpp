@@ -1,7 +1,9 @@
 #include "runtime/display.h"
 
 #include <algorithm>
+#include <set>
 
+#include "runtime/bitmap.h"
 #include "runtime/log.h"
 
 namespace rt {
@@ -378,21 +380,40 @@ void Stage::setFrameRate(double fps) {
 }
 
 namespace {
-// The deepest object under p that takes pointer events, honouring mouseChildren.
-DisplayObject* hit(DisplayObject& o, Point stagePoint) {
-    if (!o.visible) return nullptr;
+// Kinds that are only drawn: a touch on them goes to an ancestor.
+bool onlyDrawn(const DisplayObject& o) { return o.kind() == Kind::Shape || o.kind() == Kind::Bitmap; }
+bool takesTaps(const DisplayObject& o) { return o.mouseEnabled && !onlyDrawn(o); }
+
+using Masks = std::set<const DisplayObject*>;
+
+void collectMasks(const DisplayObject& o, Masks& out) {
+    if (o.mask) out.insert(o.mask.get());
+    if (auto* c = dynamic_cast<const Container*>(&o))
+        for (const auto& k : c->children()) collectMasks(*k, out);
+}
+
+// The topmost object of o's subtree drawn under p and, when it lies in o's subtree, who takes
+// the touch (null when that is decided further up). Children are drawn over their container's
+// own area.
+Stage::Hit hit(DisplayObject& o, Point p, const Masks& masks) {
+    if (!o.visible || masks.count(&o)) return {};
+    if (o.mask && maskAlphaAt(*o.mask, p) <= 0) return {};
     if (auto* c = dynamic_cast<Container*>(&o)) {
+        // Neither it nor any child takes a touch: the whole of it lets touches through.
+        if (!c->mouseChildren && !c->mouseEnabled && c->kind() != Kind::Stage) return {};
         const auto& kids = c->children();
         for (size_t i = kids.size(); i-- > 0;) {
-            DisplayObject* h = hit(*kids[i], stagePoint);
-            if (!h) continue;
-            if (c->mouseChildren) return h;
-            if (c->mouseEnabled && c->kind() != Kind::Stage) return c;
+            Stage::Hit h = hit(*kids[i], p, masks);
+            if (!h.under) continue;
+            if (!c->mouseChildren) h.target = c;
+            else if (!h.target && takesTaps(*c)) h.target = c;
+            return h;
         }
     }
-    if (!o.mouseEnabled || o.kind() == Kind::Stage || o.kind() == Kind::Bitmap || o.bounds.empty())
-        return nullptr;
-    return o.bounds.contains(o.globalToLocal(stagePoint)) ? &o : nullptr;
+    if (o.kind() == Kind::Stage || o.bounds.empty()) return {};
+    if (!onlyDrawn(o) && !o.mouseEnabled) return {};
+    if (!o.bounds.contains(o.globalToLocal(p))) return {};
+    return {&o, takesTaps(o) ? &o : nullptr};
 }
 
 void collect(const std::shared_ptr<DisplayObject>& o, std::vector<std::shared_ptr<DisplayObject>>& out) {
@@ -402,9 +423,12 @@ void collect(const std::shared_ptr<DisplayObject>& o, std::vector<std::shared_pt
 }
 }  // namespace
 
-DisplayObject& Stage::hitTarget(Point p) {
-    DisplayObject* h = hit(*this, p);
-    return h ? *h : *this;
+Stage::Hit Stage::hitTest(Point p) {
+    Masks masks;
+    collectMasks(*this, masks);
+    Hit h = hit(*this, p, masks);
+    if (!h.target) h.target = this;
+    return h;
 }
 
 std::vector<std::shared_ptr<DisplayObject>> Stage::allObjects() {

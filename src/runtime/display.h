@@ -41,7 +41,9 @@ public:
     double alpha = 1;
     bool visible = true;
     // Whether this object itself takes pointer events (its children are governed by
-    // mouseChildren of containers).
+    // mouseChildren of containers). One that does not lets a touch through to what lies under
+    // it. Shapes and pictures never take a touch themselves: they cover what lies under them
+    // and hand the touch to their nearest ancestor that takes it, whatever this flag says.
     bool mouseEnabled = true;
     // Local bounds around the registration point.
     Rect bounds;
@@ -210,9 +212,17 @@ public:
     double frameRate() const { return frameRate_; }
     void setFrameRate(double fps);
 
-    // The topmost visible object that takes pointer events at a stage point; the stage itself
-    // when none does.
-    DisplayObject& hitTarget(Point p);
+    // What a touch at a stage point lands on: the topmost visible object drawn there that does
+    // not let touches through (null when none), and who takes the touch: that object or its
+    // nearest ancestor that takes touches (the outermost one whose mouseChildren is off, if
+    // any), else the stage. Objects that serve as masks are not drawn and so take no part.
+    struct Hit {
+        DisplayObject* under = nullptr;
+        DisplayObject* target = nullptr;
+    };
+    Hit hitTest(Point p);
+    // The object that takes a touch at a stage point; the stage itself when no other does.
+    DisplayObject& hitTarget(Point p) { return *hitTest(p).target; }
 
     // Every object on the stage, back to front, this one first.
     std::vector<std::shared_ptr<DisplayObject>> allObjects();

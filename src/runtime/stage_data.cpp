@@ -234,6 +234,103 @@ const InstanceDef* StageData::findOnFrame(int frame, const std::string& path) co
     return nullptr;
 }
 
+namespace {
+
+// One authored instance as a frame of the main timeline draws it, in drawing order.
+struct Drawn {
+    const InstanceDef* def = nullptr;
+    int parent = -1;   // index of the instance it stands in; -1 on the main timeline
+    size_t end = 0;    // one past the last instance inside it
+    Rect box;          // on the stage
+    bool exact = true; // the box is its area: not turned off the quarter
+    bool shown = true; // it and all it stands in are authored visible
+};
+
+using ClipFrames = std::map<const ClipDef*, int>;
+
+void draw(const ClipDef& clip, int frame, int parent, const Matrix& at, bool shown, const ClipFrames& frames,
+          std::vector<Drawn>& out) {
+    for (const auto& d : clip.children) {
+        if (frame < d.from || frame > d.to) continue;
+        const Matrix m = at * Matrix::compose(d.rect.x + d.pivot.x, d.rect.y + d.pivot.y, d.rotation, 1, 1);
+        const Point corners[4] = {m.apply({-d.pivot.x, -d.pivot.y}),
+                                  m.apply({d.rect.width - d.pivot.x, -d.pivot.y}),
+                                  m.apply({-d.pivot.x, d.rect.height - d.pivot.y}),
+                                  m.apply({d.rect.width - d.pivot.x, d.rect.height - d.pivot.y})};
+        double minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+        for (const auto& c : corners) {
+            minX = std::min(minX, c.x);
+            maxX = std::max(maxX, c.x);
+            minY = std::min(minY, c.y);
+            maxY = std::max(maxY, c.y);
+        }
+        Drawn e;
+        e.def = &d;
+        e.parent = parent;
+        e.box = {minX, minY, maxX - minX, maxY - minY};
+        e.exact = (m.b == 0 && m.c == 0) || (m.a == 0 && m.d == 0);
+        e.shown = shown && d.visible;
+        const int self = static_cast<int>(out.size());
+        out.push_back(e);
+        if (d.clip) {
+            auto it = frames.find(d.clip.get());
+            draw(*d.clip, it == frames.end() ? 1 : it->second, self, m, e.shown, frames, out);
+        }
+        out[static_cast<size_t>(self)].end = out.size();
+    }
+}
+
+std::string pathOf(const std::vector<Drawn>& list, size_t i) {
+    std::string p = list[i].def->name;
+    for (int k = list[i].parent; k >= 0; k = list[static_cast<size_t>(k)].parent)
+        p = list[static_cast<size_t>(k)].def->name + "." + p;
+    return p;
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// What of each rect of `left` lies outside `cut`.
+void subtract(std::vector<Rect>& left, const Rect& cut) {
+    std::vector<Rect> out;
+    for (const Rect& r : left) {
+        if (!overlaps(r, cut)) {
+            out.push_back(r);
+            continue;
+        }
+        const double top = std::max(r.y, cut.y), bottom = std::min(r.y + r.height, cut.y + cut.height);
+        if (cut.y > r.y) out.push_back({r.x, r.y, r.width, cut.y - r.y});
+        if (cut.y + cut.height < r.y + r.height) out.push_back({r.x, bottom, r.width, r.y + r.height - bottom});
+        if (cut.x > r.x) out.push_back({r.x, top, cut.x - r.x, bottom - top});
+        if (cut.x + cut.width < r.x + r.width)
+            out.push_back({cut.x + cut.width, top, r.x + r.width - cut.x - cut.width, bottom - top});
+    }
+    left = std::move(out);
+}
+
+// The instances on the way to an instance of the main timeline's frame, outermost first.
+std::vector<const InstanceDef*> chainTo(const StageData& data, int frame, const std::string& path) {
+    std::vector<const InstanceDef*> chain;
+    const ClipDef* clip = data.main().get();
+    std::string_view rest = path;
+    for (int at = frame; clip; at = 0) {
+        const auto dot = rest.find('.');
+        const std::string_view name = rest.substr(0, dot);
+        const InstanceDef* found = nullptr;
+        for (const auto& d : clip->children)
+            if (d.name == name && (at == 0 || (d.from <= at && at <= d.to))) found = &d;
+        if (!found) return {};
+        chain.push_back(found);
+        if (dot == std::string_view::npos) return chain;
+        clip = found->clip.get();
+        rest.remove_prefix(dot + 1);
+    }
+    return {};
+}
+
+}  // namespace
+
 void InstanceUses::require(int fromFrame, int toFrame, std::string path) {
     uses_.push_back({fromFrame, toFrame, std::move(path)});
 }
@@ -252,7 +349,52 @@ std::vector<std::string> InstanceUses::verify(const StageData& data) const {
             }
     for (const auto& s : symbols_)
         if (!data.symbol(s)) problems.push_back("library symbol '" + s + "' is used but not authored");
+    std::set<std::string> covered;
+    for (const auto& c : coverings(data)) {
+        if (!c.whole || !covered.insert(c.path).second) continue;
+        std::string by;
+        for (const auto& a : c.above) by += (by.empty() ? "'" : ", '") + a + "'";
+        problems.push_back("'" + c.path + "' is used on frame " + std::to_string(c.frame) +
+                           " but covered there by " + by + " drawn above it");
+    }
     return problems;
+}
+
+std::vector<InstanceUses::Covering> InstanceUses::coverings(const StageData& data) const {
+    std::vector<Covering> out;
+    std::map<int, std::vector<Drawn>> byFrame;  // frames drawn with every clip on its frame 1
+    for (const auto& u : uses_)
+        for (int f = u.from; f <= u.to; ++f) {
+            const auto chain = chainTo(data, f, u.path);
+            if (chain.empty()) continue;  // reported as missing
+            const InstanceDef& spot = *chain.back();
+            if ((spot.kind != Kind::Button && spot.kind != Kind::Clip) || !spot.visible || spot.rect.empty()) continue;
+            ClipFrames frames;
+            for (size_t k = 0; k + 1 < chain.size(); ++k)
+                if (chain[k + 1]->from != 1) frames[chain[k]->clip.get()] = chain[k + 1]->from;
+            std::vector<Drawn> own;
+            if (!frames.empty()) draw(*data.main(), f, -1, {}, true, frames, own);
+            else if (!byFrame.count(f)) draw(*data.main(), f, -1, {}, true, frames, byFrame[f]);
+            const std::vector<Drawn>& list = frames.empty() ? byFrame[f] : own;
+
+            size_t at = 0;
+            while (at < list.size() && list[at].def != &spot) ++at;
+            if (at == list.size()) continue;
+            const Rect area = list[at].box;
+            std::vector<Rect> left{area};
+            Covering c{u.path, f, {}, false};
+            for (size_t i = list[at].end; i < list.size(); ++i) {
+                const Drawn& d = list[i];
+                // Texts let touches through; an empty box draws nothing.
+                if (!d.shown || d.def->kind == Kind::Text || d.box.empty() || !overlaps(d.box, area)) continue;
+                c.above.push_back(pathOf(list, i));
+                if (d.exact) subtract(left, d.box);
+            }
+            if (c.above.empty()) continue;
+            c.whole = left.empty();
+            out.push_back(std::move(c));
+        }
+    return out;
 }
 
 }  // namespace rt

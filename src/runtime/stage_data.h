@@ -73,8 +73,21 @@ public:
     void require(int fromFrame, int toFrame, std::string path);
     void require(int frame, std::string path) { require(frame, frame, std::move(path)); }
     void requireSymbol(std::string name);
-    // One line per problem; empty when everything is there.
+    // One line per problem; empty when everything is there and no hotspot (a button or clip
+    // that is used) is wholly covered on a frame where it is used by what is drawn above it.
     std::vector<std::string> verify(const StageData& data) const;
+
+    // A used button or clip, authored visible, on a frame of its use where authored content
+    // that is shown and drawn above it (neither hidden, nor a text, nor inside it) overlaps it.
+    // Clips are taken in their authored state, on frame 1, except those on the hotspot's own
+    // path, which stand on the first frame of the hotspot's span.
+    struct Covering {
+        std::string path;
+        int frame = 0;
+        std::vector<std::string> above;  // dotted paths, in drawing order
+        bool whole = false;              // together they leave none of it to touch
+    };
+    std::vector<Covering> coverings(const StageData& data) const;
     void clear() { uses_.clear(); symbols_.clear(); }
 
 private:

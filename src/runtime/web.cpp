@@ -59,6 +59,7 @@ struct WebClient::Request {
     CURLM* multi = nullptr;  // set while the transfer is attached to the multi handle
     std::string body;
     std::size_t bodyLimit = 0;
+    Judge judge = Judge::ByStatus;
     bool overLimit = false;
     bool ended = false;
     CURLcode result = CURLE_OK;
@@ -101,17 +102,19 @@ WebClient::~WebClient() {
     if (multi_) curl_multi_cleanup(multi_);
 }
 
-RequestId WebClient::loadText(const std::string& url, TextDone onComplete, Failed onError) {
+RequestId WebClient::loadText(const std::string& url, TextDone onComplete, Failed onError, Judge judge) {
     auto r = std::make_unique<Request>();
     r->onText = std::move(onComplete);
     r->onError = std::move(onError);
+    r->judge = judge;
     return start(url, std::move(r));
 }
 
-RequestId WebClient::loadPicture(const std::string& url, PictureDone onComplete, Failed onError) {
+RequestId WebClient::loadPicture(const std::string& url, PictureDone onComplete, Failed onError, Judge judge) {
     auto r = std::make_unique<Request>();
     r->onPicture = std::move(onComplete);
     r->onError = std::move(onError);
+    r->judge = judge;
     return start(url, std::move(r));
 }
 
@@ -218,18 +221,21 @@ void WebClient::poll() {
     }
 }
 
-// Turns the ended transfer into exactly one callback; a status outside 2xx is a failure.
+// Turns the ended transfer into exactly one callback; a status outside 2xx is a failure unless
+// the reply is judged by its body.
 void WebClient::finish(Request& r) {
     std::optional<std::string> failure;
     long status = 0;
     if (r.easy) curl_easy_getinfo(r.easy, CURLINFO_RESPONSE_CODE, &status);
+    const bool success = status >= 200 && status <= 299;
     if (r.overLimit)
         failure = "reply larger than " + std::to_string(r.bodyLimit) + " bytes";
     else if (r.result != CURLE_OK)
         failure =
             r.errorText[0] ? std::string(r.errorText) : std::string(curl_easy_strerror(r.result));
-    else if (status < 200 || status > 299)
+    else if (!success && r.judge == Judge::ByStatus)
         failure = "HTTP status " + std::to_string(status);
+    const std::string statusNote = success ? "" : " (HTTP status " + std::to_string(status) + ")";
 
     Image picture;
     if (!failure && r.onPicture)
@@ -240,10 +246,10 @@ void WebClient::finish(Request& r) {
         if (r.onError) r.onError(*failure);
     } else if (r.onPicture) {
         traceEffect("web", "GET " + r.url + ": picture " + std::to_string(picture.width) + "x" +
-                               std::to_string(picture.height));
+                               std::to_string(picture.height) + statusNote);
         r.onPicture(std::move(picture));
     } else {
-        traceEffect("web", "GET " + r.url + ": " + std::to_string(r.body.size()) + " bytes");
+        traceEffect("web", "GET " + r.url + ": " + std::to_string(r.body.size()) + " bytes" + statusNote);
         if (r.onText) r.onText(std::move(r.body));
     }
 }

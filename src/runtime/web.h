@@ -3,9 +3,10 @@
 // Each request ends with exactly one callback, run on the loop's thread from the frame's poll,
 // never inside the call that started it. There is no time-out and no retry.
 //
-// Only safe forms are followed: http and https (redirects too, a few at most), a 2xx status,
-// a reply body under a cap (the transfer stops as soon as the cap is passed), and pictures
-// whose size in pixels is checked before they are decoded.
+// Only safe forms are followed: http and https (redirects too, a few at most), a 2xx status
+// unless the caller judges the reply by its body, a reply body under a cap (the transfer stops
+// as soon as the cap is passed), and pictures whose size in pixels is checked before they are
+// decoded.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -37,8 +38,14 @@ public:
     WebClient(const WebClient&) = delete;
     WebClient& operator=(const WebClient&) = delete;
 
-    RequestId loadText(const std::string& url, TextDone onComplete, Failed onError);
-    RequestId loadPicture(const std::string& url, PictureDone onComplete, Failed onError);
+    // What makes a reply that arrived a failure. Servers whose readers look only at the body
+    // (the configuration server) answer with any status; their replies are judged by the body
+    // alone: a picture must still decode, a text is the reader's to judge.
+    enum class Judge { ByStatus, ByBody };
+
+    RequestId loadText(const std::string& url, TextDone onComplete, Failed onError, Judge judge = Judge::ByStatus);
+    RequestId loadPicture(const std::string& url, PictureDone onComplete, Failed onError,
+                          Judge judge = Judge::ByStatus);
 
     // Stops the request; neither of its callbacks runs. An unknown or ended id does nothing.
     void cancel(RequestId id);

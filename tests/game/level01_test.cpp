@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/levels/level01.h"
+#include "game/timeline_layout.h"
 #include "game_fixture.h"
 
 namespace game {
@@ -30,6 +31,18 @@ protected:
         }
     }
 };
+
+// Stricter than the start-up check, which fails only a hotspot covered wholly: in the menus and
+// on every frame of the room, nothing drawn above a hotspot overlaps it at all.
+TEST_F(Level01Test, NothingIsDrawnOverAHotspotOfTheMenusOrTheRoom) {
+    const int last = framesOfLevel(1).last();
+    for (const auto& c : runtime().instanceUses().coverings(runtime().stageData())) {
+        if (c.frame > last) continue;
+        std::string above;
+        for (const auto& a : c.above) above += " " + a;
+        ADD_FAILURE() << "'" << c.path << "' on frame " << c.frame << " lies under" << above;
+    }
+}
 
 struct WrongItem {
     const char* what;

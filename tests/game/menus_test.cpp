@@ -27,6 +27,31 @@ TEST_F(GameTest, PlayEntersTheHighestUnlockedLevel) {
     }
 }
 
+// The main menu is drawn beneath the splash from the start, but nothing of it can be touched
+// until the splash has gone.
+TEST_F(GameTest, TapsDuringTheSplashReachNothingBeneathIt) {
+    start();
+    wait(4900);
+    run("expect frame menuScreen");
+    const double panel = panelY();
+    for (const char* name : {"playBut", "levButton", "optButton"}) {
+        const rt::Rect r = at(name).stageBounds();
+        const std::string x = std::to_string(r.x + r.width / 2), y = std::to_string(r.y + r.height / 2);
+        run("tap-at " + x + " " + y);
+        run("expect frame menuScreen");
+        EXPECT_EQ(panelY(), panel) << name;
+
+        std::optional<headless::Command> c;
+        ASSERT_FALSE(headless::parseLine(std::string("tap ") + name, 1, c));
+        const auto err = headless::runCommand(*host, *c);
+        ASSERT_TRUE(err) << name;
+        EXPECT_EQ(*err, "line 1: instance \"" + std::string(name) + "\" cannot be touched: covered by \"splash\"");
+    }
+    wait(200);
+    run("tap playBut");
+    run("expect frame lefkalv1");
+}
+
 TEST_F(GameTest, EachVisitOfTheMainMenuGivesItsButtonsOneListenerEach) {
     startOnMainMenu();
     run("tap levButton");

@@ -183,7 +183,8 @@ TEST_F(ManifestLoaderTest, FailedLoadsKeepTheStoredCopyAndStartTheAds) {
     const FailureCase cases[] = {
         {"refused", [&] { serverBase = refusingBase(); }},
         {"closed without reply", [&] { serverBase = silent.base(); }},
-        {"server error", [&] { server->reply(kManifestPath, {R"({"hints_share": 1})", "application/json", 500}); }},
+        {"not found, a page", [&] { server->reply(kManifestPath, {"<html>Not Found</html>", "text/html", 404}); }},
+        {"server error, a page", [&] { server->reply(kManifestPath, {"<html>Oops</html>", "text/html", 500}); }},
         {"garbage", [&] { replyManifest("\x01\xff%%%garbage"); }},
         {"truncated JSON", [&] { replyManifest(R"({"hints_share": 1, "ad_enab)"); }},
         {"empty body", [&] { replyManifest(""); }},
@@ -225,6 +226,30 @@ TEST_F(ManifestLoaderTest, FailedLoadsKeepTheStoredCopyAndStartTheAds) {
         restartApp();
         serverBase = server->base();
         EXPECT_EQ(stored(), good);
+    }
+}
+
+// The status code is not looked at: a JSON object is a manifest whatever status came with it.
+TEST_F(ManifestLoaderTest, AnObjectWithAnErrorStatusIsAppliedAndStored) {
+    const std::string reply = R"({"hints_share": 4, "promotion_app_by_country": "en~air.x.Other"})";
+    for (int status : {404, 500}) {
+        SCOPED_TRACE(status);
+        restartApp();
+        seedStore(R"({"hints_share": 9})");
+        server->clear();
+        server->reply(kManifestPath, {reply, "application/json", status});
+        restartApp();
+        std::vector<bool> announced;
+        Dispatcher::eventDispatcher.addEventListener(
+            ZelvEvent::LOAD_MANIFEST_AD_OK, "test", [&](rt::Event& e) {
+                announced.push_back(std::any_cast<bool>(static_cast<ZelvEvent&>(e).params));
+            });
+        load();
+        EXPECT_EQ(m().hints_share, 4);
+        EXPECT_EQ(ManifestUtil_IOS::cur_promotion_app_by_country, "air.x.Other");
+        EXPECT_EQ(stored(), reply);
+        EXPECT_EQ(announced, std::vector<bool>{true});
+        EXPECT_TRUE(loader->adsStarted());
     }
 }
 

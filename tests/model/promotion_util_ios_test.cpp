@@ -187,6 +187,26 @@ TEST_F(PromotionStripTest, ListsThatAreNotAListShowNothing) {
     }
 }
 
+// The configuration server's status codes are not looked at: the list and the logos are judged
+// by what they hold.
+TEST_F(PromotionStripTest, AListOrALogoIsJudgedByItsBodyWhateverTheStatus) {
+    server->reply(kPromotionPath, {R"({"apps": [{"index": 1, "id": "air.com.pramo.apps.Vornet1"},
+                                                {"index": 2, "id": "air.com.pramo.apps.Vornet3"}]})",
+                                   "application/json", 404});
+    server->reply(kLogo1, {sampleFile(kLogo1), "image/png", 500});
+    server->reply(kLogo3, {"<html>Not Found</html>", "text/html", 404});
+    loadStrip();
+    EXPECT_TRUE(strip->loadJsonComplete());
+    ASSERT_EQ(strip->items().size(), 2u);
+    EXPECT_TRUE(strip->items()[0]->loaded);
+    EXPECT_FALSE(strip->items()[1]->loaded);
+
+    restartApp();
+    server->reply(kPromotionPath, {"<html>Not Found</html>", "text/html", 404});
+    loadStrip();
+    EXPECT_FALSE(strip->loadJsonComplete());
+}
+
 TEST_F(PromotionStripTest, ATapOnALogoOpensItsStorePage) {
     loadStrip();
     strip->show_topCenter();

@@ -24,7 +24,9 @@ const char* kStage = R"({
     {"name": "cover", "kind": "button", "frames": 2, "rect": [0, 0, 800, 480], "caption": "a cover over all"},
     {"name": "door", "kind": "button", "frames": 1, "rect": [100, 100, 100, 200], "caption": "door"},
     {"name": "panel", "kind": "clip", "frames": [1, 3], "rect": [600, 0, 200, 100],
-     "clip": {"children": [{"name": "knob", "kind": "button", "rect": [0, 0, 20, 20]}]}}
+     "clip": {"children": [{"name": "knob", "kind": "button", "rect": [0, 0, 20, 20]}]}},
+    {"name": "latch", "kind": "button", "frames": 3, "rect": [300, 300, 40, 40], "caption": "a latch"},
+    {"name": "shade", "kind": "shape", "frames": 3, "rect": [290, 290, 100, 100], "caption": "art over the latch"}
   ]
 })";
 
@@ -101,6 +103,7 @@ TEST_F(Fixture, FailuresNameTheLineAndWhatWasFound) {
         {"expect frame nowhere", "line 1: no frame is labelled \"nowhere\""},
         {"tap ghost", "line 1: no instance \"ghost\" on the stage (frame 1, \"hub\")"},
         {"wait 100\ntap key\ntap key", "line 3: instance \"key\" cannot be touched: covered by \"cover\""},
+        {"wait 100\ntap door\ntap latch", "line 3: instance \"latch\" cannot be touched: covered by \"shade\""},
         {"wait 100\ntap door\nexpect visible door", "line 3: expected \"door\" visible: no instance"},
         {"expect stored s k 1", "line 1: expected store \"s\" to hold k = 1, found no such key"},
         {"expect slot 1 2", "line 1: the game is not running"},
@@ -129,6 +132,26 @@ TEST_F(Fixture, StoresKeepTheirValuesAcrossARestartAndTextsKeepTheirBlanks) {
     )"), "");
     EXPECT_NE(run("expect stored s count 4"), "");
     EXPECT_NE(run("expect stored s on false"), "");
+}
+
+TEST(StartUpCheck, AHotspotThatArtDrawnAboveItCoversWhollyFailsTheStartAndSaysWhich) {
+    rt::testing::TempFolder folder;
+    std::filesystem::create_directories(folder.path / "assets/stage");
+    std::ofstream(folder.path / "assets/stage/timeline.json") << R"({"frameCount": 2, "instances": [
+      {"name": "door", "kind": "button", "frames": [1, 2], "rect": [100, 100, 100, 200]},
+      {"name": "poster", "kind": "shape", "frames": 2, "rect": [80, 80, 200, 300]}]})";
+    rt::RuntimeOptions o;
+    o.dataDir = folder.path / "data";
+    o.assetDir = folder.path / "assets";
+    o.settings = std::filesystem::path(ESCAPE_SOURCE_DIR) / "assets/settings.json";
+    AppHost host(o, [](rt::Runtime& rt) {
+        rt.instanceUses().require(1, 2, "door");
+        return makeTimelineRoot(rt);
+    });
+    const auto err = host.start();
+    ASSERT_TRUE(err);
+    EXPECT_NE(err->find("\n  'door' is used on frame 2 but covered there by 'poster' drawn above it"), std::string::npos)
+        << *err;
 }
 
 TEST(ScriptValues, NumbersBooleansAndTexts) {

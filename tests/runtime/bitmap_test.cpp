@@ -132,8 +132,8 @@ TEST(BitmapDataTest, DrawingABitmapUsesItsAlphaOverTheOverlap) {
 
 class BitmapObjectTest : public testing::RuntimeTest {};
 
-TEST_F(BitmapObjectTest, BitmapTakesNoPointerEventsSoWhatLiesUnderItIsPressed) {
-    auto button = std::make_shared<DisplayObject>(Kind::Shape);
+TEST_F(BitmapObjectTest, ABitmapTakesNoTouchItselfButCoversWhatLiesUnderIt) {
+    auto button = std::make_shared<SimpleButton>();
     button->bounds = {0, 0, 100, 100};
     auto cover = std::make_shared<Bitmap>(std::make_shared<BitmapData>(50, 40));
     cover->x = 10;
@@ -142,7 +142,10 @@ TEST_F(BitmapObjectTest, BitmapTakesNoPointerEventsSoWhatLiesUnderItIsPressed) {
     runtime->stage().addChild(cover);
     EXPECT_EQ(cover->kind(), Kind::Bitmap);
     EXPECT_EQ(box(cover->stageBounds()), (std::array<double, 4>{10, 10, 50, 40}));
-    EXPECT_EQ(&runtime->stage().hitTarget({20, 20}), button.get());
+    const auto hit = runtime->stage().hitTest({20, 20});
+    EXPECT_EQ(hit.under, cover.get());
+    EXPECT_EQ(hit.target, &runtime->stage());
+    EXPECT_EQ(&runtime->stage().hitTarget({80, 80}), button.get());
 }
 
 TEST_F(BitmapObjectTest, BitmapMaskSetsTheAlphaOfTheMaskedObject) {

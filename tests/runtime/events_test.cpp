@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "runtime/bitmap.h"
 
 namespace rt {
 namespace {
@@ -91,6 +92,88 @@ TEST_F(EventsTest, HitTestPicksTheTopmostVisibleTouchEnabledObject) {
     EXPECT_EQ(stage.hitTarget({550, 60}).name(), "tile");
     EXPECT_EQ(&stage.hitTarget({590, 20}), &stage);
     EXPECT_EQ(root->get("tile").rotation, 90);
+}
+
+// What is drawn over a button covers it: a touch on a shape or picture goes to the nearest
+// ancestor that takes touches (here the root clip), and the button beneath hears nothing.
+TEST_F(EventsTest, WhatIsDrawnOverAButtonTakesTheTouchForItsNearestAncestorThatTakesTouches) {
+    auto root = makeRoot(R"({"frameCount": 1, "instances": [
+      {"name": "door", "kind": "button", "rect": [0, 0, 100, 100]},
+      {"name": "wall", "kind": "shape", "rect": [50, 0, 50, 100]},
+      {"name": "lamp", "kind": "clip", "rect": [200, 0, 100, 100], "buttonMode": true,
+       "clip": {"children": [{"name": "shade", "kind": "shape", "rect": [0, 0, 100, 50]}]}},
+      {"name": "safe", "kind": "button", "rect": [400, 0, 100, 100]},
+      {"name": "ghost", "kind": "shape", "rect": [400, 0, 100, 50], "visible": false},
+      {"name": "glass", "kind": "button", "rect": [400, 50, 100, 50]},
+      {"name": "drawer", "kind": "button", "rect": [600, 0, 100, 100]},
+      {"name": "frame", "kind": "clip", "rect": [600, 0, 100, 100],
+       "clip": {"children": [{"name": "knob", "kind": "button", "rect": [0, 0, 20, 20]},
+                             {"name": "pane", "kind": "shape", "rect": [50, 50, 50, 50]}]}}]})");
+    root->get("lamp").addEventListener(events::MouseDown, "lamp", [](Event&) {});
+    root->get("glass").mouseEnabled = false;
+    auto& frame = root->get<Container>("frame");
+    frame.mouseEnabled = false;  // its own area lets touches through; its children do not
+    // A picture inside the lamp, drawn by code over its shade.
+    auto bulb = std::make_shared<Bitmap>(std::make_shared<BitmapData>(20, 20));
+    bulb->setName("bulb");
+    bulb->x = 40;
+    bulb->y = 60;
+    root->get<Container>("lamp").addChild(bulb);
+    // A picture that only masks the safe is not drawn, so it covers nothing.
+    auto mask = std::make_shared<Bitmap>(std::make_shared<BitmapData>(100, 100, 0xFFFFFFFF));
+    mask->x = 400;
+    root->addChild(mask);
+    root->get("safe").mask = mask;
+
+    std::vector<std::string> heard;
+    for (const char* n : {"door", "lamp", "safe", "drawer", "frame.knob"})
+        root->get(n).addEventListener(events::MouseDown, "heard", [&heard, n](Event&) { heard.push_back(n); });
+    runtime->stage().addEventListener(events::MouseDown, "stage", [&](Event& e) {
+        heard.push_back("stage:" + e.target()->name());
+    });
+
+    struct Case {
+        Point at;
+        const char* under;   // the topmost object drawn there that stops the touch
+        const char* target;  // who takes it
+        std::vector<std::string> heard;
+    } cases[] = {
+        {{20, 50}, "door", "door", {"door", "stage:door"}},
+        {{70, 50}, "wall", "root", {"stage:root"}},                 // the door hears nothing
+        {{220, 20}, "shade", "lamp", {"lamp", "stage:lamp"}},      // a child shape of a button
+        {{250, 70}, "bulb", "lamp", {"lamp", "stage:lamp"}},       // a child picture of a button
+        {{280, 70}, "lamp", "lamp", {"lamp", "stage:lamp"}},       // the clip's own area
+        {{450, 20}, "safe", "safe", {"safe", "stage:safe"}},       // hidden: no cover; the mask neither
+        {{450, 70}, "safe", "safe", {"safe", "stage:safe"}},       // touches pass through glass
+        {{610, 10}, "knob", "knob", {"frame.knob", "stage:knob"}},
+        {{630, 30}, "drawer", "drawer", {"drawer", "stage:drawer"}},
+        {{670, 70}, "pane", "root", {"stage:root"}},               // frame takes no touch: its parent does
+        {{750, 50}, nullptr, "stage", {"stage:stage"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.at.x) + "," + std::to_string(c.at.y));
+        const auto hit = runtime->stage().hitTest(c.at);
+        EXPECT_EQ(hit.under ? hit.under->name() : "none", c.under ? c.under : "none");
+        EXPECT_EQ(hit.target->name(), c.target);
+        heard.clear();
+        runtime->deliverNow({Input::Type::Press, c.at.x, c.at.y});
+        EXPECT_EQ(heard, c.heard);
+    }
+
+    // With mouseChildren off the frame takes its children's touches as its own; with
+    // mouseEnabled off as well, none of it stops a touch.
+    frame.mouseEnabled = true;
+    frame.mouseChildren = false;
+    EXPECT_EQ(runtime->stage().hitTarget({610, 10}).name(), "frame");
+    EXPECT_EQ(runtime->stage().hitTarget({670, 70}).name(), "frame");
+    frame.mouseEnabled = false;
+    EXPECT_EQ(runtime->stage().hitTarget({610, 10}).name(), "drawer");
+    EXPECT_EQ(runtime->stage().hitTarget({670, 70}).name(), "drawer");
+    // A shape stops touches whatever its own flag says; only a hidden one does not.
+    root->get("wall").mouseEnabled = false;
+    EXPECT_EQ(runtime->stage().hitTarget({70, 50}).name(), "root");
+    root->get("wall").visible = false;
+    EXPECT_EQ(runtime->stage().hitTarget({70, 50}).name(), "door");
 }
 
 TEST_F(EventsTest, EnterFrameReachesEveryListenerOncePerFrame) {

@@ -79,5 +79,54 @@ TEST(StageDataTest, BrokenDocumentsAreRefusedWithTheirReason) {
     }
 }
 
+// A small room: hotspots and the art drawn around them on two frames.
+const char* kRoom = R"({"frameCount": 2, "instances": [
+  {"name": "door", "kind": "button", "frames": 1, "rect": [0, 0, 100, 100]},
+  {"name": "chest", "kind": "clip", "frames": [1, 2], "rect": [200, 0, 100, 100],
+   "clip": {"frames": ["shut", "open"], "children": [
+     {"name": "lock", "kind": "button", "rect": [10, 10, 20, 20]},
+     {"name": "lid", "kind": "shape", "rect": [0, 0, 100, 20]},
+     {"name": "coin", "kind": "button", "frames": 2, "rect": [40, 60, 20, 20]}]}},
+  {"name": "wall", "kind": "shape", "frames": 1, "rect": [0, 0, 100, 60]},
+  {"name": "rug", "kind": "shape", "frames": 1, "rect": [0, 50, 100, 50]},
+  {"name": "sign", "kind": "text", "frames": 1, "rect": [200, 0, 100, 100]},
+  {"name": "vase", "kind": "button", "frames": [1, 2], "rect": [400, 0, 50, 50]},
+  {"name": "cloth", "kind": "shape", "frames": [1, 2], "rect": [400, 0, 50, 50], "visible": false},
+  {"name": "lamp", "kind": "button", "frames": 2, "rect": [0, 0, 100, 100]},
+  {"name": "beam", "kind": "shape", "frames": 2, "rect": [0, 0, 100, 100], "pivot": "center", "rotation": 45},
+  {"name": "box", "kind": "button", "frames": 2, "rect": [600, 0, 50, 40]},
+  {"name": "lidOfBox", "kind": "shape", "frames": 2, "rect": [600, 0, 100, 20], "pivot": "center", "rotation": 90},
+  {"name": "tapestry", "kind": "shape", "frames": 2, "rect": [200, 0, 100, 100]}]})";
+
+TEST(StageDataTest, TheCheckNamesAHotspotThatWhatIsDrawnAboveItCoversWholly) {
+    StageData d;
+    ASSERT_FALSE(d.addDocument(*parseJson(kRoom).value, "room"));
+    InstanceUses uses;
+    uses.require(1, "door");          // the wall and the rug together cover it
+    uses.require(1, 2, "chest");      // on frame 1 its own lid does not cover it; on frame 2 the tapestry does
+    uses.require(1, "chest.lock");    // the lid is drawn above half of it
+    uses.require(2, "chest.coin");    // the tapestry over the chest covers what it holds
+    uses.require(1, 2, "vase");       // a hidden cloth covers nothing
+    uses.require(2, "lamp");          // a beam turned off the quarter is not taken as covering it all
+    uses.require(2, "box");           // a lid turned a quarter stands 20 by 100 at (640, -40): over a strip of it
+    uses.require(1, "wall");          // art is no hotspot
+
+    const auto problems = uses.verify(d);
+    EXPECT_EQ(problems, (std::vector<std::string>{
+                            "'door' is used on frame 1 but covered there by 'wall', 'rug' drawn above it",
+                            "'chest' is used on frame 2 but covered there by 'tapestry' drawn above it",
+                            "'chest.coin' is used on frame 2 but covered there by 'tapestry' drawn above it",
+                        }));
+
+    std::vector<std::string> partly;
+    for (const auto& c : uses.coverings(d))
+        if (!c.whole) {
+            std::string line = c.path + "@" + std::to_string(c.frame) + ":";
+            for (const auto& a : c.above) line += " " + a;
+            partly.push_back(line);
+        }
+    EXPECT_EQ(partly, (std::vector<std::string>{"chest.lock@1: chest.lid", "lamp@2: beam", "box@2: lidOfBox"}));
+}
+
 }  // namespace
 }  // namespace rt

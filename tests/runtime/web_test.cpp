@@ -77,6 +77,10 @@ public:
             res.set_content(makePng(4097, 1, std::vector<unsigned char>(4097 * 4, 200)),
                             "image/png");
         });
+        http_.server.Get("/missing.png", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 404;
+            res.set_content(makePng(1, 1, {1, 2, 3, 255}), "image/png");
+        });
         http_.server.Get("/garbage.png", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("this is not a picture at all", "image/png");
         });
@@ -106,7 +110,7 @@ class WebTest : public testing::WithSuiteServer<LocalHttpServer, testing::Runtim
 
     WebClient& web() { return runtime->service<WebClient>(); }
 
-    std::shared_ptr<Outcome> text(const std::string& url) {
+    std::shared_ptr<Outcome> text(const std::string& url, WebClient::Judge judge = WebClient::Judge::ByStatus) {
         auto o = std::make_shared<Outcome>();
         lastId = web().loadText(
             url,
@@ -117,10 +121,11 @@ class WebTest : public testing::WithSuiteServer<LocalHttpServer, testing::Runtim
             [o](std::string message) {
                 ++o->calls;
                 o->error = std::move(message);
-            });
+            },
+            judge);
         return o;
     }
-    std::shared_ptr<Outcome> picture(const std::string& url) {
+    std::shared_ptr<Outcome> picture(const std::string& url, WebClient::Judge judge = WebClient::Judge::ByStatus) {
         auto o = std::make_shared<Outcome>();
         lastId = web().loadPicture(
             url,
@@ -131,7 +136,8 @@ class WebTest : public testing::WithSuiteServer<LocalHttpServer, testing::Runtim
             [o](std::string message) {
                 ++o->calls;
                 o->error = std::move(message);
-            });
+            },
+            judge);
         return o;
     }
     // Moves transfers on without the headless wait, until done() holds (at most a few seconds).
@@ -240,6 +246,31 @@ TEST_F(WebTest, BadPicturesFail) {
     auto tooWide = picture(server->url("/picture.png"));
     runtime->runFrame();
     EXPECT_EQ(tooWide->error, "picture too large (2x2)");
+}
+
+// Judged by the body, a reply of any status is handed on: a text as it came, a picture if it
+// decodes. Failures of the transfer itself stay failures.
+TEST_F(WebTest, RepliesJudgedByTheirBodyArriveWhateverTheirStatus) {
+    LogCapture log;
+    const auto byBody = WebClient::Judge::ByBody;
+    auto missing = text(server->url("/missing"), byBody);
+    auto failing = text(server->url("/failing"), byBody);
+    auto fine = text(server->url("/text"), byBody);
+    auto logo = picture(server->url("/missing.png"), byBody);
+    auto notPicture = picture(server->url("/missing"), byBody);
+    auto strict = picture(server->url("/missing.png"));
+    auto endless = text(server->url("/endless"), byBody);
+    runtime->runFrame();
+    EXPECT_EQ(missing->body, "not here");
+    EXPECT_EQ(failing->body, "broken");
+    EXPECT_EQ(fine->body, "hello web");
+    ASSERT_TRUE(logo->picture) << logo->error.value_or("");
+    EXPECT_EQ(logo->picture->pixels, std::vector<std::uint32_t>{0xFF010203});
+    ASSERT_TRUE(notPicture->error);
+    EXPECT_EQ(notPicture->error->rfind("not a picture", 0), 0u) << *notPicture->error;
+    EXPECT_EQ(strict->error, "HTTP status 404");
+    EXPECT_EQ(endless->error, "reply larger than 1048576 bytes");
+    EXPECT_TRUE(log.contains("[web] GET " + server->url("/missing") + ": 8 bytes (HTTP status 404)"));
 }
 
 TEST_F(WebTest, CancelledRequestsNeverCallBack) {

@@ -62,18 +62,35 @@ CommandResult needVisible(AppHost& host, const std::string& name, rt::DisplayObj
     return std::nullopt;
 }
 
+// Whether a is drawn over b and is no part of it: later in drawing order (which puts b's
+// ancestors before it) and not inside it.
+bool drawnOver(rt::Stage& stage, const rt::DisplayObject& a, const rt::DisplayObject& b) {
+    if (auto* c = dynamic_cast<const rt::Container*>(&b); c && c->contains(a)) return false;
+    bool seenB = false;
+    for (const auto& o : stage.allObjects()) {
+        if (o.get() == &b) seenB = true;
+        else if (o.get() == &a) return seenB;
+    }
+    return false;
+}
+
 // A point of the object's area where a touch lands on it (or on one of its children).
 std::optional<rt::Point> touchPoint(AppHost& host, rt::DisplayObject& o, std::string& coveredBy) {
     auto& stage = host.runtime().stage();
     const rt::Rect r = o.stageBounds();
     auto* container = dynamic_cast<rt::Container*>(&o);
+    auto within = [&](const rt::DisplayObject* x) { return x == &o || (x && container && container->contains(*x)); };
+    // A shape or picture takes no touch itself: landing on it is enough.
+    const bool onlyDrawn = o.kind() == rt::Kind::Shape || o.kind() == rt::Kind::Bitmap;
     const double fractions[] = {0.5, 0.25, 0.75, 0.1, 0.9};
     for (double fy : fractions)
         for (double fx : fractions) {
             const rt::Point p{r.x + r.width * fx, r.y + r.height * fy};
-            rt::DisplayObject& hit = stage.hitTarget(p);
-            if (&hit == &o || (container && container->contains(hit))) return p;
-            if (coveredBy.empty() && &hit != &stage) coveredBy = hit.path();
+            const auto hit = stage.hitTest(p);
+            if (within(hit.under) && (onlyDrawn || within(hit.target))) return p;
+            // Only what is drawn over the object covers it; what lies under an object that lets
+            // touches through does not.
+            if (coveredBy.empty() && hit.under && drawnOver(stage, *hit.under, o)) coveredBy = hit.under->path();
         }
     return std::nullopt;
 }
