@@ -74,6 +74,7 @@ bool readInstance(const Json& j, InstanceDef& d, int frameCount, Reader& r, cons
     d.rotation = j.value("rotation", 0.0);
     d.visible = j.value("visible", true);
     d.buttonMode = j.value("buttonMode", false);
+    d.overlay = j.value("overlay", false);
     if (d.buttonMode && d.kind != Kind::Clip) return r.fail(at + ": only clips take buttonMode");
     d.caption = j.value("caption", std::string());
     d.text = j.value("text", std::string());
@@ -386,7 +387,8 @@ std::vector<InstanceUses::Covering> InstanceUses::coverings(const StageData& dat
             for (size_t i = list[at].end; i < list.size(); ++i) {
                 const Drawn& d = list[i];
                 // Texts let touches through; an empty box draws nothing.
-                if (!d.shown || d.def->kind == Kind::Text || d.box.empty() || !overlaps(d.box, area)) continue;
+                if (!d.shown || d.def->kind == Kind::Text || d.def->overlay || d.box.empty() || !overlaps(d.box, area))
+                    continue;
                 c.above.push_back(pathOf(list, i));
                 if (d.exact) subtract(left, d.box);
             }

@@ -28,6 +28,9 @@ struct InstanceDef {
     double rotation = 0;
     bool visible = true;
     bool buttonMode = false;  // a clip that acts as a button
+    // Drawn over the scene on purpose while it shows (a pop-up that code shows and hides): the
+    // start-up check does not count it as covering what lies beneath.
+    bool overlay = false;
     std::string caption;
     std::string text;  // text fields
     std::shared_ptr<const ClipDef> clip;  // clips: their own frames and children

@@ -92,6 +92,7 @@ const char* kRoom = R"({"frameCount": 2, "instances": [
   {"name": "sign", "kind": "text", "frames": 1, "rect": [200, 0, 100, 100]},
   {"name": "vase", "kind": "button", "frames": [1, 2], "rect": [400, 0, 50, 50]},
   {"name": "cloth", "kind": "shape", "frames": [1, 2], "rect": [400, 0, 50, 50], "visible": false},
+  {"name": "notice", "kind": "shape", "frames": [1, 2], "rect": [380, 0, 100, 60], "overlay": true},
   {"name": "lamp", "kind": "button", "frames": 2, "rect": [0, 0, 100, 100]},
   {"name": "beam", "kind": "shape", "frames": 2, "rect": [0, 0, 100, 100], "pivot": "center", "rotation": 45},
   {"name": "box", "kind": "button", "frames": 2, "rect": [600, 0, 50, 40]},
@@ -106,7 +107,7 @@ TEST(StageDataTest, TheCheckNamesAHotspotThatWhatIsDrawnAboveItCoversWholly) {
     uses.require(1, 2, "chest");      // on frame 1 its own lid does not cover it; on frame 2 the tapestry does
     uses.require(1, "chest.lock");    // the lid is drawn above half of it
     uses.require(2, "chest.coin");    // the tapestry over the chest covers what it holds
-    uses.require(1, 2, "vase");       // a hidden cloth covers nothing
+    uses.require(1, 2, "vase");       // a hidden cloth covers nothing, nor a pop-up drawn over it on purpose
     uses.require(2, "lamp");          // a beam turned off the quarter is not taken as covering it all
     uses.require(2, "box");           // a lid turned a quarter stands 20 by 100 at (640, -40): over a strip of it
     uses.require(1, "wall");          // art is no hotspot
