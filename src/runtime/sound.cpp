@@ -16,11 +16,12 @@ SoundTransform SoundTransform::clamped() const {
 }
 
 bool SoundChannel::playing() const {
-    return mixer_ && !stopped_ && nowMs() < endsAtMs_;
+    return mixer() && !stopped_ && nowMs() < endsAtMs_;
 }
 
 double SoundChannel::nowMs() const {
-    return mixer_ ? mixer_->nowMs() : endsAtMs_;
+    auto* m = mixer();
+    return m ? m->nowMs() : endsAtMs_;
 }
 
 double SoundChannel::position() const {
@@ -33,18 +34,19 @@ double SoundChannel::position() const {
 
 void SoundChannel::setSoundTransform(const SoundTransform& transform) {
     transform_ = transform.clamped();
-    if (mixer_) mixer_->onChannelVolume(*this);
+    if (auto* m = mixer()) m->onChannelVolume(*this);
 }
 
 void SoundChannel::stop() {
     if (!playing()) return;
     stopped_ = true;
     endsAtMs_ = nowMs();
-    mixer_->onChannelStop(*this);
+    mixer()->onChannelStop(*this);
 }
 
 double SoundChannel::effectiveVolume() const {
-    return transform_.volume * (mixer_ ? mixer_->volume() : 1.0);
+    auto* m = mixer();
+    return transform_.volume * (m ? m->volume() : 1.0);
 }
 
 double SoundChannel::volumeAt(double ms) const {

@@ -64,7 +64,11 @@ private:
     // Notes a change of the effective volume while playing; true when it changed.
     bool noteVolume();
 
-    SoundMixer* mixer_ = nullptr;  // null for a silent channel and once the runtime is gone
+    SoundMixer* mixer() const { return link_ ? *link_ : nullptr; }
+
+    // The mixer that started it: none for a silent channel, and none once the runtime is gone
+    // (the mixer clears the link it shares with every channel it started).
+    std::shared_ptr<SoundMixer* const> link_;
     std::string sound_;
     std::uint64_t id_ = 0;
     int loops_ = 0;

@@ -8,11 +8,12 @@
 
 namespace rt {
 
-SoundMixer::SoundMixer() : runtime_(Runtime::exists() ? &Runtime::current() : nullptr) {}
+SoundMixer::SoundMixer()
+    : runtime_(Runtime::exists() ? &Runtime::current() : nullptr), link_(std::make_shared<SoundMixer*>(this)) {}
 
 SoundMixer::~SoundMixer() {
     // Channels held elsewhere outlive the runtime: they keep their record but stop asking it.
-    for (auto& c : plays_) c->mixer_ = nullptr;
+    *link_ = nullptr;
 }
 
 SoundMixer* SoundMixer::current() {
@@ -26,16 +27,16 @@ double SoundMixer::nowMs() const {
 void SoundMixer::setSoundTransform(const SoundTransform& transform) {
     transform_ = transform.clamped();
     prune();
-    for (auto* c : live_)
+    for (auto& c : live_)
         if (c->noteVolume() && backend_) backend_->onVolume(*c);
 }
 
 std::shared_ptr<SoundChannel> SoundMixer::play(const Sound& sound, double startMs, int loops,
                                                const SoundTransform* transform) {
     auto c = std::make_shared<SoundChannel>();
-    c->mixer_ = this;
+    c->link_ = link_;
     c->sound_ = sound.name();
-    c->id_ = plays_.size() + 1;
+    c->id_ = ++starts_;
     c->loops_ = loops;
     c->offsetMs_ = std::isfinite(startMs) ? std::clamp(startMs, 0.0, sound.length()) : 0;
     c->passMs_ = sound.length() - c->offsetMs_;
@@ -43,9 +44,10 @@ std::shared_ptr<SoundChannel> SoundMixer::play(const Sound& sound, double startM
     c->endsAtMs_ = c->startedAtMs_ + c->passMs_ * std::max(1, loops);
     if (transform) c->transform_ = transform->clamped();
     c->noteVolume();
-    prune();
+    pruneWhenGrown();
     plays_.push_back(c);
-    live_.push_back(c.get());
+    if (plays_.size() > kRecordedPlays) plays_.pop_front();
+    live_.push_back(c);
     traceEffect("sound", sound.name());
     if (backend_) backend_->onPlay(*c);
     return c;
@@ -53,8 +55,8 @@ std::shared_ptr<SoundChannel> SoundMixer::play(const Sound& sound, double startM
 
 std::vector<std::shared_ptr<SoundChannel>> SoundMixer::playing() const {
     std::vector<std::shared_ptr<SoundChannel>> out;
-    for (auto* c : live_)
-        if (c->playing()) out.push_back(plays_[c->id_ - 1]);
+    for (const auto& c : live_)
+        if (c->playing()) out.push_back(c);
     return out;
 }
 
@@ -67,7 +69,12 @@ void SoundMixer::onChannelStop(SoundChannel& channel) {
 }
 
 void SoundMixer::prune() {
-    std::erase_if(live_, [](SoundChannel* c) { return !c->playing(); });
+    std::erase_if(live_, [](const std::shared_ptr<SoundChannel>& c) { return !c->playing(); });
+    livePruned_ = live_.size();
+}
+
+void SoundMixer::pruneWhenGrown() {
+    if (live_.size() >= 2 * livePruned_ + 16) prune();
 }
 
 }  // namespace rt

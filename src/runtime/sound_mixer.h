@@ -1,7 +1,9 @@
 #pragma once
 // The runtime's mix: the global volume over every channel, the audio playback mode, and the
-// record of every start. One per runtime (Runtime::service<SoundMixer>()).
+// record of the latest starts. One per runtime (Runtime::service<SoundMixer>()).
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -49,8 +51,12 @@ public:
     std::shared_ptr<SoundChannel> play(const Sound& sound, double startMs, int loops,
                                        const SoundTransform* transform);
 
-    // Every start of this runtime, in order.
-    const std::vector<std::shared_ptr<SoundChannel>>& plays() const { return plays_; }
+    // How many starts the record keeps: the latest ones, in order (a long session would
+    // otherwise keep every channel it ever started).
+    static constexpr size_t kRecordedPlays = 4096;
+    const std::deque<std::shared_ptr<SoundChannel>>& plays() const { return plays_; }
+    // Every start of this runtime, counted.
+    std::uint64_t starts() const { return starts_; }
     // The channels playing now, in order of their start.
     std::vector<std::shared_ptr<SoundChannel>> playing() const;
 
@@ -62,13 +68,19 @@ private:
     void onChannelStop(SoundChannel& channel);
     // Drops ended channels from the live list.
     void prune();
+    // Prunes once the list has doubled since the last time, so a start costs the same however
+    // many channels are still playing.
+    void pruneWhenGrown();
 
     const Runtime* runtime_;
     SoundTransform transform_;
     AudioPlaybackMode mode_ = AudioPlaybackMode::Media;
     std::shared_ptr<SoundBackend> backend_;
-    std::vector<std::shared_ptr<SoundChannel>> plays_;
-    std::vector<SoundChannel*> live_;  // started and perhaps still playing
+    std::shared_ptr<SoundMixer*> link_;
+    std::deque<std::shared_ptr<SoundChannel>> plays_;
+    std::uint64_t starts_ = 0;
+    std::vector<std::shared_ptr<SoundChannel>> live_;  // started and perhaps still playing
+    size_t livePruned_ = 0;                            // its size after the last prune
 };
 
 }  // namespace rt

@@ -249,6 +249,31 @@ TEST_F(SoundTest, ChannelsOutliveTheirRuntime) {
     EXPECT_EQ(music->soundName(), "TitleMusic");
 }
 
+// The record keeps the latest starts; a channel that has left it still plays, stops and survives
+// its runtime.
+TEST_F(SoundTest, TheRecordKeepsTheLatestStartsAndChannelsBeyondItStillWork) {
+    at(0);
+    auto loop = Sound("burning").play(0, 10000);
+    const Sound beep("beep");
+    const size_t more = SoundMixer::kRecordedPlays + 10;
+    for (size_t i = 0; i < more; ++i) beep.play();
+    EXPECT_EQ(mixer().plays().size(), SoundMixer::kRecordedPlays);
+    EXPECT_EQ(mixer().starts(), more + 1);
+    EXPECT_EQ(mixer().plays().back()->id(), more + 1);
+    EXPECT_TRUE(loop->playing());
+    EXPECT_EQ(mixer().playing().size(), more + 1);
+    at(1500);  // every beep is over; the loop goes on
+    ASSERT_EQ(mixer().playing().size(), 1u);
+    EXPECT_EQ(mixer().playing()[0], loop);
+    mixer().setSoundTransform({0, 0});
+    EXPECT_EQ(loop->effectiveVolume(), 0);
+    loop->stop();
+    EXPECT_FALSE(loop->playing());
+    runtime.reset();
+    loop->stop();
+    EXPECT_FALSE(loop->playing());
+}
+
 TEST(SoundWithoutRuntime, GivesASilentChannel) {
     ASSERT_FALSE(Runtime::exists());
     LogCapture log;
