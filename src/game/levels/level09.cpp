@@ -1,8 +1,374 @@
 #include "game/levels/level09.h"
 
+#include "game/game_timeline.h"
 #include "game/member_registry.h"
+#include "game/timeline_layout.h"
+#include "runtime/stage_data.h"
 
 namespace game {
+
+namespace {
+constexpr int kScenes = 21;
+constexpr int kBoxScene = 4, kPlateScene = 5, kKeyScene = 6, kEmptyBoxScene = 7, kLockScene = 12,
+              kUnlockedDoor = 16, kNote5Scene = 18, kNote4Scene = 20;
+constexpr const char* kHub1 = "lefkalv9";
+constexpr const char* kHub2 = "LV9fr1";
+
+constexpr int kKey = 1;
+constexpr int kRecord = 2;
+constexpr int kScrewdriver = 3;
+constexpr int kNote4 = 4;
+constexpr int kNote5 = 5;
+constexpr int kHeld = 2;
+constexpr int kExamined = 3;
+
+constexpr const char* kNote4InRoom = "LV9ese4_big";
+constexpr const char* kOpenBox = "kast_big";
+constexpr const char* kNote4Clip = "LV9ese4";
+constexpr const char* kNote5Clip = "LV9ese5";
+constexpr const char* kBoxOpener = "LV9kastike_2";
+constexpr const char* kBoxClose = "LV9putNumber_2";
+constexpr const char* kLockOpener = "LV9kastike";
+constexpr const char* kLockClose = "LV9putNumber";
+constexpr const char* kScrews[] = {"LV9kr1", "LV9kr2", "LV9kr3", "LV9kr4"};
+// LV9ese4_big: 1 nothing, 2 note 4 seen in the room. kast_big: 1 the plate in place, 2 the plate
+// off with the key, 3 the plate off and the key taken.
+constexpr int kShown = 2;
+constexpr int kKeyInside = 2;
+constexpr int kBoxEmpty = 3;
+
+int frameOf(int scene) {
+    return framesOfLevel(9).first + scene - 1;
+}
+
+// The box's dials are "LV9nuK_2", the lock's "LV9nuK"; each has its mirror with "_big".
+std::string boxDial(int k) {
+    return "LV9nu" + std::to_string(k) + "_2";
+}
+std::string lockDial(int k) {
+    return "LV9nu" + std::to_string(k);
+}
+}  // namespace
+
+Level09::Level09(GameTimeline& game)
+    : Level(game, 9),
+      hotspots_(hotspotTable()),
+      boxPanel_({.openerAllowed = {}, .play = effects()}, sceneListeners()),
+      boxLock_(boxLock(), sceneListeners()),
+      plate_(screwPlate(), sceneListeners()),
+      lockPanel_({.openerAllowed = {}, .play = effects()}, sceneListeners()),
+      lock_(sevenDials(), sceneListeners()) {
+    for (int slot : {kKey, kRecord, kScrewdriver}) inventory.setRule(slot, {.selectable = Selectable::ruleB()});
+    // The notes are only read: each opens its examined view while the other's is closed.
+    for (auto [note, other] : {std::pair{kNote4, kNote5}, std::pair{kNote5, kNote4}})
+        inventory.setRule(note, {.selectable = Selectable::none(),
+                                 .examined = ExaminedView{.held = kHeld,
+                                                          .gate = [this, other] { return inventory.state(other) != kExamined; },
+                                                          .openSounds = {Fx::pabKrab, Fx::valikItem},
+                                                          .returnSounds = {Fx::pabKrab, Fx::valikItemBC}}});
+
+    std::vector<Scene> scenes;
+    for (int k = 1; k <= kScenes; ++k) scenes.push_back({[this, k] { setUpHotspots(k); }});
+    auto scene = [&scenes](int k) -> Scene& { return scenes[static_cast<size_t>(k - 1)]; };
+    // Hub view 1's restore comes after its listeners.
+    scene(1) = {[this] {
+        setUpHotspots(1);
+        LV9checkCH1();
+    }};
+    scene(2) = {[this] {
+        LV9checkCH2();
+        setUpHotspots(2);
+    }};
+    scene(kBoxScene) = {[this] { setUpBox(); },
+                        [this] {
+                            boxPanel_.teardown();
+                            boxLock_.teardown();
+                        }};
+    scene(kPlateScene) = {[this] { setUpPlate(); }, [this] { plate_.teardown(); }};
+    for (int k : {kKeyScene, kEmptyBoxScene})
+        scene(k) = {[this, k] {
+            LV9uusVaartus = true;
+            setUpHotspots(k);
+        }};
+    scene(kLockScene) = {[this] { setUpLock(); },
+                         [this] {
+                             lockPanel_.teardown();
+                             lock_.teardown();
+                         }};
+    scene(kNote5Scene) = {[this] {
+        LV9checkCH18();
+        setUpHotspots(kNote5Scene);
+    }};
+    scene(kNote4Scene) = {[this] {
+        LV9checkCH20();
+        setUpHotspots(kNote4Scene);
+    }};
+    defineScenes(std::move(scenes));
+}
+
+std::vector<Level09::Hotspot> Level09::hotspotTable() {
+    std::vector<Hotspot> t;
+    // The two hub views: the same eight hotspots, named _fnc on the first and _fnc2 on the second;
+    // only the box's target depends on the view.
+    for (int hub = 1; hub <= 2; ++hub) {
+        const std::string suffix = hub == 1 ? "_fnc" : "_fnc2";
+        auto add = [&](const char* number, std::function<void()> run) {
+            t.push_back({hub, std::string("GOLV9fr") + number, std::string("LV9fr") + number + suffix, std::move(run)});
+        };
+        add("3", hub == 1 ? walk("LV9fr3") : std::function<void()>([this] { LV9fr3_fnc2(); }));
+        add("7", walk("LV9fr7"));
+        add("8", walk("LV9fr8"));
+        add("11", walk("LV9fr11"));
+        add("14", walk("LV9fr14"));
+        add("16", [this] { go(Fx::walkPast, {{!LV9raamat, "LV9fr16"}, {LV9raamat, "LV9fr17"}}); });
+        add("18", [this] { go(Fx::walkPast, {{!LV9vinylPaigas, "LV9fr18"}, {LV9vinylPaigas, "LV9fr19"}}); });
+        add("20", walk("LV9fr20"));
+    }
+    const std::vector<Hotspot> closeUps = {
+        // The door-open view.
+        {3, "GOLV9fr14", "LV9fr14_end", [this] { levelExit(); }},
+        // The open box.
+        {kPlateScene, "GOLV9fr3_2", "LV9fr3_2_fnc", [this] { closeBox(); }},
+        {kKeyScene, "GOLV9fr6", "LV9fr6_fnc", take(kKey, LV9item1)},
+        {kKeyScene, "GOLV9fr3_3", "LV9fr3_3_fnc", [this] { closeBox(); }},
+        {kEmptyBoxScene, "GOLV9fr3_4", "LV9fr3_4_fnc", [this] { closeBox(); }},
+        // The hiding place: shut, open with the record, open and empty.
+        {9, "GOLV9fr9", "LV9fr9_fnc", [this] { openPair(hatch_, {{!LV9item2, Target::next()}, {LV9item2, "LV9fr10"}}); }},
+        {10, "GOLV9fr8_2", "LV9fr8_2_fnc", [this] { closePair(hatch_); }},
+        {10, "GOLV9fr10", "LV9fr10_fnc", take(kRecord, LV9item2)},
+        {11, "GOLV9fr8_3", "LV9fr8_3_fnc", [this] { closePair(hatch_, "LV9fr8"); }},
+        // The opened lock, the door, the book, the record player.
+        {13, "GOLV9fr13", "LV9fr13_fnc", [this] { LV9fr13_fnc(); }},
+        {15, "GOLV9fr15", "LV9fr15_fnc", [this] { LV9fr15_fnc(); }},
+        {17, "GOLV9fr17", "LV9fr17_fnc", [this] { LV9fr17_fnc(); }},
+        {kNote5Scene, kNote5Clip, "LV9ese5_fnc", [this] { LV9ese5_fnc(); }},
+        {19, "GOLV9fr19", "LV9fr19_fnc", [this] { LV9fr19_fnc(); }},
+        {kNote4Scene, kNote4Clip, "LV9ese4_fnc", [this] { LV9ese4_fnc(); }},
+    };
+    t.insert(t.end(), closeUps.begin(), closeUps.end());
+    // Every close-up's back button, numbered from scene 4 on: the closed box leads to hub view 1,
+    // the open box to hub view 2, the unlocked door opens onto the door-open view.
+    for (int scene = kBoxScene; scene <= kScenes; ++scene) {
+        std::function<void()> run = [this] { hubBack(); };
+        if (scene == kBoxScene) run = [this] { back({kHub1}); };
+        if (scene >= kPlateScene && scene <= kEmptyBoxScene) run = [this] { back({kHub2}); };
+        if (scene == kUnlockedDoor) run = [this] { go({Fx::uksAvaneb, Fx::walkBak}, {"LV9fr2"}); };
+        const std::string handler = scene == kBoxScene ? "LV9fr1_fnc" : "LV9fr1_fnc" + std::to_string(scene - 3);
+        t.push_back({scene, "GOLV9fr1", handler, std::move(run)});
+    }
+    return t;
+}
+
+void Level09::setUpHotspots(int scene) {
+    for (const auto& h : hotspots_)
+        if (h.scene == scene) tap(h.path, h.handler.c_str(), h.run);
+}
+
+std::function<void()> Level09::walk(std::string label) {
+    return [this, label = std::move(label)] { go(Fx::walkPast, {Target(label)}); };
+}
+
+std::function<void()> Level09::take(int slot, bool& itemFlag) {
+    return [this, slot, &itemFlag] {
+        inventory.pickUp(slot, kHeld, itemFlag);
+        leave(Target::next());
+    };
+}
+
+void Level09::closeBox() {
+    LV9uusVaartus = false;
+    go(Fx::openChest, {"LV9fr3"});
+}
+
+void Level09::hubBack() {
+    back({{!LV9uusVaartus, kHub1}, {LV9uusVaartus, kHub2}});
+}
+
+void Level09::LV9checkCH1() {
+    if (LV9vinylPaigas && !LV9item4) clip(kNote4InRoom).gotoAndStop(kShown);
+}
+
+void Level09::LV9checkCH2() {
+    LV9checkCH1();
+    if (LV9kast && !LV9item1) clip(kOpenBox).gotoAndStop(kKeyInside);
+    if (LV9kast && LV9item1) clip(kOpenBox).gotoAndStop(kBoxEmpty);
+}
+
+void Level09::LV9checkCH18() {
+    if (LV9item5) hideNote(kNote5Clip);
+}
+
+void Level09::LV9checkCH20() {
+    if (LV9item4) hideNote(kNote4Clip);
+}
+
+void Level09::hideNote(const char* note) {
+    part(note).visible = false;
+    untappable(note);
+}
+
+// Hub view 2 shows the box open: the plate, the key under it, or the box empty.
+void Level09::LV9fr3_fnc2() {
+    go(Fx::walkPast, {{LV9karpLahti && !LV9kast, "LV9fr4"}, {LV9kast && !LV9item1, "LV9fr5"}, {LV9item1, "LV9fr6"}});
+}
+
+// The box's opener shows the code panel until the code is solved; from then on it opens the box.
+void Level09::LV9yos_2() {
+    if (!LV9karpLahti) {
+        boxPanel_.open();
+        return;
+    }
+    go(Fx::openChest, {{!LV9kast, Target::next()}, {LV9kast && !LV9item1, "LV9fr5"}, {LV9item1, "LV9fr6"}});
+}
+
+// Taking the screwdriver uses both notes up, closing an examined one.
+void Level09::LV9fr13_fnc() {
+    inventory.use(kNote4);
+    inventory.use(kNote5);
+    inventory.pickUp(kScrewdriver, kHeld, LV9item3);
+    leave(Target::next());
+}
+
+// The door takes the key only while it is selected.
+void Level09::LV9fr15_fnc() {
+    if (!inventory.selected(kKey, kHeld)) return;
+    inventory.use(kKey);
+    play(Fx::keyPut);
+    leave(Target::next());
+}
+
+void Level09::LV9fr17_fnc() {
+    LV9raamat = true;
+    go(Fx::liiguta_midagi, {Target::next()});
+}
+
+// The record player takes the record only while it is selected; the record stays on it.
+void Level09::LV9fr19_fnc() {
+    if (!inventory.selected(kRecord, kHeld)) return;
+    LV9vinylPaigas = true;
+    inventory.use(kRecord);
+    play({Fx::putPlace, Fx::vinylStart});
+    leave(Target::next());
+}
+
+// The notes are taken in place: their scenes stay.
+void Level09::LV9ese4_fnc() {
+    hideNote(kNote4Clip);
+    inventory.pickUp(kNote4, kHeld, LV9item4);
+}
+
+void Level09::LV9ese5_fnc() {
+    inventory.pickUp(kNote5, kHeld, LV9item5);
+    hideNote(kNote5Clip);
+}
+
+// The box: its panel hidden with its listeners, the dials with their mirrors and the checker, the
+// opener, then the back button.
+void Level09::setUpBox() {
+    std::vector<rt::DisplayObject*> panel;
+    std::vector<mechanisms::DialLock::Dial> dials;
+    for (int k = 1; k <= 3; ++k) {
+        panel.push_back(&part(boxDial(k)));
+        dials.push_back({&clip(boxDial(k)), &clip(boxDial(k) + "_big")});
+    }
+    boxPanel_.install(panel, part(kBoxClose), nullptr);
+    boxLock_.install(dials);
+    tap(kBoxOpener, "LV9yos_2", [this] { LV9yos_2(); });
+    setUpHotspots(kBoxScene);
+}
+
+// The seven dials: their panel, which the opener always shows, the dials with their mirrors and
+// the checker, then the back button.
+void Level09::setUpLock() {
+    std::vector<rt::DisplayObject*> panel;
+    std::vector<mechanisms::DialLock::Dial> dials;
+    for (int k = 1; k <= 7; ++k) {
+        panel.push_back(&part(lockDial(k)));
+        dials.push_back({&clip(lockDial(k)), &clip(lockDial(k) + "_big")});
+    }
+    lockPanel_.install(panel, part(kLockClose), &part(kLockOpener));
+    lock_.install(dials);
+    setUpHotspots(kLockScene);
+}
+
+// The open box shows the room's hub view 2 from now on; the screws taken out before stay out.
+void Level09::setUpPlate() {
+    LV9uusVaartus = true;
+    plate_.install({&clip(kScrews[0]), &clip(kScrews[1]), &clip(kScrews[2]), &clip(kScrews[3])});
+    setUpHotspots(kPlateScene);
+}
+
+// Solved once: the box opens at once and its opener opens it from then on.
+mechanisms::DialLock::Config Level09::boxLock() {
+    return {.frames = 10,
+            .answer = {std::begin(kBoxAnswer), std::end(kBoxAnswer)},
+            .dialSound = "swis",
+            .gate = {},
+            .solved = [this] { return LV9karpLahti; },
+            .onOpen =
+                [this] {
+                    LV9karpLahti = true;
+                    play(Fx::openChest);
+                    boxPanel_.hide();
+                    teardown();
+                    move(Target::next());
+                },
+            .onTurn = {},
+            .play = effects()};
+}
+
+// Opens on every visit once both notes are taken; after the screwdriver is gone it shows the lock
+// empty.
+mechanisms::DialLock::Config Level09::sevenDials() {
+    return {.frames = 11,
+            .answer = {std::begin(kLockAnswer), std::end(kLockAnswer)},
+            .dialSound = "swis",
+            .gate = [this] { return LV9item4 && LV9item5; },
+            .solved = {},
+            .onOpen =
+                [this] {
+                    lockPanel_.hide();
+                    teardown();
+                    play(Fx::openChest);
+                    move(LV9item3 ? Target("LV9fr13") : Target::next());
+                },
+            .onTurn = {},
+            .play = effects()};
+}
+
+// The screwdriver, selected, takes the screws out; with the last one out it is used up and the
+// plate comes off onto the key.
+mechanisms::ScrewPlate::Config Level09::screwPlate() {
+    return {.removed = {LV9k1, LV9k2, LV9k3, LV9k4},
+            .done = LV9kast,
+            .toolSelected = [this] { return inventory.lit(kScrewdriver); },
+            .useTool = [this] { inventory.use(kScrewdriver); },
+            .completionSound = "liiguta_midagi",
+            .leave = [this] { leave(Target::next()); },
+            .play = effects()};
+}
+
+void Level09::declareSceneUses(rt::InstanceUses& uses) {
+    for (const auto& h : hotspots_) uses.require(frameOf(h.scene), h.path);
+    uses.require(frameOf(1), kNote4InRoom);
+    uses.require(frameOf(2), kNote4InRoom);
+    uses.require(frameOf(2), kOpenBox);
+    const int box = frameOf(kBoxScene);
+    uses.require(box, kBoxOpener);
+    uses.require(box, kBoxClose);
+    for (int k = 1; k <= 3; ++k) {
+        uses.require(box, boxDial(k));
+        uses.require(box, boxDial(k) + "_big");
+    }
+    for (const char* screw : kScrews) uses.require(frameOf(kPlateScene), screw);
+    const int lock = frameOf(kLockScene);
+    uses.require(lock, kLockOpener);
+    uses.require(lock, kLockClose);
+    for (int k = 1; k <= 7; ++k) {
+        uses.require(lock, lockDial(k));
+        uses.require(lock, lockDial(k) + "_big");
+    }
+}
 
 void Level09::registerFlags(MemberRegistry& r) {
     GAME_MEMBER(r, LV9item1);

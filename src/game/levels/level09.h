@@ -1,6 +1,17 @@
 #pragma once
-// Level 9's unit: its flags and, on the scene machinery, its scenes.
+// Level 9's unit: the ninth room. The record from the hiding place, put on the record player,
+// uncovers note 4; the book moved aside uncovers note 5. With both notes taken the seven-dial lock
+// opens on the code they give and holds the screwdriver. The box opens on its three-dial code;
+// the screwdriver takes the four screws out of the plate inside, and under it lies the key to the
+// exit door. Two hub views (the box closed and open), the door-open view and eighteen close-ups.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "game/levels/level.h"
+#include "game/mechanisms/code_panel.h"
+#include "game/mechanisms/dial_lock.h"
+#include "game/mechanisms/screw_plate.h"
 
 namespace game {
 
@@ -22,15 +33,74 @@ struct Level09Flags {
     bool LV9uusVaartus = false;   // the box is shown open: the back buttons pick hub view 2
 };
 
-// Level 9: the box with its code and screw plate, the hiding place, the record player and the seven dials.
+// Level 9: the box with its code and screw plate, the hiding place, the record player, the book
+// and the seven dials.
 class Level09 final : public Level, public Level09Flags {
 public:
-    explicit Level09(GameTimeline& game) : Level(game, 9) {}
+    explicit Level09(GameTimeline& game);
 
     void resetFlags() override { resetTo<Level09Flags>(*this); }
 
+    // The answer frames of the box's three dials (10 frames) and of the lock's seven (11 frames).
+    static constexpr int kBoxAnswer[] = {10, 6, 2};
+    static constexpr int kLockAnswer[] = {7, 3, 10, 5, 9, 2, 6};
+
 protected:
     void registerFlags(MemberRegistry& registry) override;
+    void declareSceneUses(rt::InstanceUses& uses) override;
+
+private:
+    // One hotspot of a scene: the instance, its handler's name and what the handler does.
+    struct Hotspot {
+        int scene;
+        std::string path;
+        std::string handler;
+        std::function<void()> run;
+    };
+    std::vector<Hotspot> hotspotTable();
+    void setUpHotspots(int scene);
+    // A hub hotspot without conditions: `walkPast`, the teardown, the label.
+    std::function<void()> walk(std::string label);
+    // A pick-up that leads on to the next frame, where the item is gone.
+    std::function<void()> take(int slot, bool& itemFlag);
+    // The three close-box hotspots: the room shows the box closed again from then on.
+    void closeBox();
+    // The back buttons of scenes 8 to 15 and 17 to 21: the hub view that shows the box as it was.
+    void hubBack();
+
+    // The scene restores.
+    void LV9checkCH1();
+    void LV9checkCH2();
+    void LV9checkCH18();
+    void LV9checkCH20();
+    // A taken note: hidden and out of reach.
+    void hideNote(const char* note);
+
+    void LV9fr3_fnc2();
+    void LV9yos_2();
+    void LV9fr13_fnc();
+    void LV9fr15_fnc();
+    void LV9fr17_fnc();
+    void LV9fr19_fnc();
+    void LV9ese4_fnc();
+    void LV9ese5_fnc();
+
+    // The box's code panel on scene 4, the seven dials on scene 12 (each a panel over a dial lock,
+    // with mirrors), and the screw plate on scene 5.
+    void setUpBox();
+    void setUpLock();
+    void setUpPlate();
+    mechanisms::DialLock::Config boxLock();
+    mechanisms::DialLock::Config sevenDials();
+    mechanisms::ScrewPlate::Config screwPlate();
+
+    std::vector<Hotspot> hotspots_;
+    TogglePair hatch_{Fx::liiguta_midagi};
+    mechanisms::CodePanel boxPanel_;
+    mechanisms::DialLock boxLock_;
+    mechanisms::ScrewPlate plate_;
+    mechanisms::CodePanel lockPanel_;
+    mechanisms::DialLock lock_;
 };
 
 }  // namespace game
