@@ -1,8 +1,282 @@
 #include "game/levels/level10.h"
 
+#include "game/game_timeline.h"
 #include "game/member_registry.h"
+#include "game/timeline_layout.h"
+#include "runtime/stage_data.h"
 
 namespace game {
+
+namespace {
+constexpr int kScenes = 29;
+constexpr int kHubViews = 4;
+constexpr int kHub4 = 4;
+constexpr int kDoorOpen = 5;
+constexpr int kEyeScene = 15;
+constexpr int kPostsScene = 18;
+constexpr int kTilesScene = 21;
+constexpr int kUnlockedDoor = 29;
+
+// Slots: 1 the key; 2 the pick, then item 6; 3 the Horus statue, then item 7; 4 item 4; 5 the
+// Anubis statue.
+constexpr int kKeySlot = 1;
+constexpr int kSlot2 = 2;
+constexpr int kSlot3 = 3;
+constexpr int kSlot4 = 4;
+constexpr int kAnubisSlot = 5;
+constexpr int kHeld = 2;
+constexpr int kSecondHeld = 4;  // item 6 in slot 2, item 7 in slot 3
+constexpr int kPickUsed = 3, kHorusPlaced = 3, kInTheEye = 5, kUsed = 4;
+
+constexpr const char* kEye = "LV10silmFrame";
+constexpr int kEyeFull = 4;
+
+constexpr const char* kOpener = "LV10kastike";
+constexpr const char* kClose = "LV10putNumber";
+constexpr int kTiles = 9;
+constexpr int kTileTapped = 2;
+
+int frameOf(int scene) {
+    return framesOfLevel(10).first + scene - 1;
+}
+
+std::string tileName(int tile) {
+    return "LV10tas" + std::to_string(tile);
+}
+
+// The nine tile names in number order: the whole answer.
+std::string tileAnswer() {
+    std::string all;
+    for (int i = 1; i <= kTiles; ++i) all += tileName(i);
+    return all;
+}
+
+// One placement of an eye item: the frames whose set lacks it, each with the frame of that set
+// with the item added.
+struct EyeStep {
+    int slot;
+    int heldState;
+    int usedState;
+    std::vector<std::pair<int, int>> frames;
+};
+const EyeStep kEyeSteps[] = {
+    {kSlot2, kSecondHeld, kInTheEye, {{1, 2}, {6, 4}, {7, 3}, {8, 5}}},  // item 6
+    {kSlot3, kSecondHeld, kInTheEye, {{1, 8}, {2, 5}, {3, 4}, {7, 6}}},  // item 7
+    {kSlot4, kHeld, kUsed, {{1, 7}, {2, 3}, {5, 4}, {8, 6}}},            // item 4
+};
+}  // namespace
+
+Level10::Level10(GameTimeline& game)
+    : Level(game, 10),
+      hotspots_(hotspotTable()),
+      eye_(kEye, LV10silm),
+      posts_({.frames = 9,
+              .answer = {5, 3, 9, 7},
+              .dialSound = "liiguta",
+              .gate = [this] { return LV10tellis; },
+              .solved = [this] { return LV10maasAuk; },
+              .onOpen =
+                  [this] {
+                      LV10maasAuk = true;
+                      play(Fx::concreteStep);
+                      leave(Target::next());
+                  },
+              .onTurn = {},
+              .play = effects()},
+             sceneListeners()),
+      tilePanel_({.openerAllowed = {}, .play = effects()}, sceneListeners()) {
+    inventory.setRule(kKeySlot, {.selectable = Selectable::ruleB()});
+    inventory.setRule(kSlot2, {.selectable = Selectable::states({kHeld, kSecondHeld})});
+    inventory.setRule(kSlot3, {.selectable = Selectable::states({kHeld, kSecondHeld})});
+    inventory.setRule(kSlot4, {.selectable = Selectable::ruleB(),
+                               .selectGate = [this] { return inventory.state(kAnubisSlot) != 3; }});
+    inventory.setRule(kAnubisSlot, {.selectable = Selectable::ruleB(),
+                                    .selectGate = [this] { return inventory.state(kSlot4) != 3; }});
+
+    std::vector<Scene> scenes;
+    for (int k = 1; k <= kScenes; ++k) scenes.push_back({[this, k] { setUpHotspots(k); }});
+    auto scene = [&scenes](int k) -> Scene& { return scenes[static_cast<size_t>(k - 1)]; };
+    // The eye keeps its frame: the teardown saves it, the restore shows it before any tap.
+    scene(kEyeScene) = {[this] {
+                            eye_.show(game_);
+                            setUpHotspots(kEyeScene);
+                            tap("LV10ehitame", "LV10ehitame_fnc", [this] { LV10ehitame_fnc(); });
+                        },
+                        [this] { eye_.keep(game_); }};
+    scene(kPostsScene) = {[this] {
+                              setUpHotspots(kPostsScene);
+                              std::vector<mechanisms::DialLock::Dial> posts;
+                              for (int i = 1; i <= 4; ++i) posts.push_back({&clip("LV10post" + std::to_string(i))});
+                              posts_.install(posts);
+                          },
+                          [this] { posts_.teardown(); }};
+    scene(kTilesScene) = {[this] { setUpTiles(); }, [this] { tilePanel_.teardown(); }};
+    defineScenes(std::move(scenes));
+}
+
+std::vector<Level10::Hotspot> Level10::hotspotTable() {
+    std::vector<Hotspot> t;
+    // The four hub views carry the same hotspots, named _fnc on the first and _fnc2 to _fnc4 on
+    // the others; hub view 4 adds the way to item 7.
+    for (int hub = 1; hub <= kHubViews; ++hub) {
+        const std::string suffix = hub == 1 ? "_fnc" : "_fnc" + std::to_string(hub);
+        auto add = [&](const char* number, std::function<void()> routes) {
+            t.push_back({hub, std::string("GOLV10fr") + number, std::string("LV10fr") + number + suffix, std::move(routes)});
+        };
+        add("5", [this] { go(Fx::walkPast, {{!LV10item2, "LV10fr5"}, {LV10item2, "LV10fr6"}}); });
+        add("7", [this] {
+            go(Fx::walkPast, {{!LV10tellis, "LV10fr7"}, {LV10tellis && !LV10item6, "LV10fr8"}, {LV10item6, "LV10fr9"}});
+        });
+        add("10", [this] { go(Fx::walkPast, {{!LV10anubis, "LV10fr10"}, {LV10anubis, "LV10fr11"}}); });
+        add("12", [this] { go(Fx::walkPast, {{!LV10horus, "LV10fr12"}, {LV10horus, "LV10fr13"}}); });
+        add("14", [this] { go(Fx::walkPast, {"LV10fr14"}); });
+        add("17", [this] {
+            go(Fx::walkPast, {{!LV10maasAuk, "LV10fr17"},
+                              {LV10maasAuk && !LV10item3, "LV10fr18"},
+                              {LV10maasAuk && LV10item3, "LV10fr19"}});
+        });
+        add("20", [this] {
+            go(Fx::walkPast, {{!LV10sarko, "LV10fr20"}, {LV10sarko && !LV10item5, "LV10fr21"}, {LV10item5, "LV10fr22"}});
+        });
+        add("25", [this] { go(Fx::walkPast, {{!LV10item4, "LV10fr25"}, {LV10item4, "LV10fr26"}}); });
+        add("27", [this] { go(Fx::walkPast, {"LV10fr27"}); });
+        if (hub == kHub4) add("23", [this] { go(Fx::walkPast, {{!LV10item7, "LV10fr23"}, {LV10item7, "LV10fr24"}}); });
+    }
+    t.insert(t.end(), {
+        {kDoorOpen, "GOLV10fr23", "LV10fr23_end", [this] { levelExit(); }},
+        {kDoorOpen, "GOLV10fr27", "LV10fr27_end", [this] { levelExit(); }},
+        {6, "GOLV10fr6", "LV10fr6_fnc", [this] { pickUpAndMoveOn(kSlot2, kHeld, LV10item2); }},
+        {8, "GOLV10fr8", "LV10fr8_fnc", [this] { LV10fr8_fnc(); }},
+        {9, "GOLV10fr9", "LV10fr9_fnc", [this] { pickUpAndMoveOn(kSlot2, kSecondHeld, LV10item6); }},
+        {11, "GOLV10fr11", "LV10fr11_fnc", [this] { placeStatue(kAnubisSlot, kUsed, LV10anubis, LV10horus); }},
+        {13, "GOLV10fr13", "LV10fr13_fnc", [this] { placeStatue(kSlot3, kHorusPlaced, LV10horus, LV10anubis); }},
+        {16, "GOLV10fr14_2", "LV10fr14_2_fnc", [this] { go(Fx::openChest, {"LV10fr14"}); }},
+        {16, "GOLV10fr16", "LV10fr16_fnc", [this] { pickUpAndMoveOn(kKeySlot, kHeld, LV10item1); }},
+        {17, "GOLV10fr14_3", "LV10fr14_3_fnc", [this] { go(Fx::openChest, {"LV10fr14"}); }},
+        {19, "GOLV10fr19", "LV10fr19_fnc", [this] { pickUpAndMoveOn(kSlot3, kHeld, LV10item3); }},
+        {22, "GOLV10fr22", "LV10fr22_fnc", [this] { pickUpAndMoveOn(kAnubisSlot, kHeld, LV10item5); }},
+        {24, "GOLV10fr24", "LV10fr24_fnc", [this] { pickUpAndMoveOn(kSlot3, kSecondHeld, LV10item7); }},
+        {26, "GOLV10fr26", "LV10fr26_fnc", [this] { pickUpAndMoveOn(kSlot4, kHeld, LV10item4); }},
+        {28, "GOLV10fr28", "LV10fr28_fnc", [this] { LV10fr28_fnc(); }},
+    });
+    // The back buttons of scenes 6 to 29, numbered from scene 6 on; the unlocked door's slides the
+    // door open onto the door-open view.
+    for (int scene = 6; scene <= kScenes; ++scene) {
+        std::function<void()> run = [this] { hubBack(); };
+        if (scene == kUnlockedDoor) run = [this] { go({Fx::slideDoor, Fx::walkBak}, {"LV10fr4"}); };
+        t.push_back({scene, "GOLV10fr1", "LV10fr1_fnc" + std::to_string(scene - 5), std::move(run)});
+    }
+    return t;
+}
+
+void Level10::setUpHotspots(int scene) {
+    for (const auto& h : hotspots_)
+        if (h.scene == scene) tap(h.path, h.handler.c_str(), h.run);
+}
+
+void Level10::hubBack() {
+    back({{!LV10anubis && !LV10horus, "lefkalv10"},
+          {!LV10anubis && LV10horus, "LV10fr1"},
+          {LV10anubis && !LV10horus, "LV10fr2"},
+          {LV10anubis && LV10horus, "LV10fr3"}});
+}
+
+void Level10::pickUpAndMoveOn(int slot, int state, bool& itemFlag) {
+    inventory.pickUp(slot, state, itemFlag);
+    leave(Target::next());
+}
+
+// The pick breaks the brick.
+void Level10::LV10fr8_fnc() {
+    if (!inventory.selected(kSlot2, kHeld)) return;
+    LV10tellis = true;
+    inventory.use(kSlot2, kPickUsed);
+    play({Fx::kirkaga, Fx::drill});
+    leave(Target::next());
+}
+
+// The second statue to stand locks the pair in place with a grinding of stone.
+void Level10::placeStatue(int slot, int usedState, bool& placed, bool other) {
+    if (!inventory.selected(slot, kHeld)) return;
+    placed = true;
+    inventory.use(slot, usedState);
+    play(Fx::putPlace);
+    if (other) play(Fx::blockMove);
+    leave(Target::next());
+}
+
+void Level10::LV10fr28_fnc() {
+    if (!inventory.selected(kKeySlot, kHeld)) return;
+    inventory.use(kKeySlot, kUsed);
+    play(Fx::keyPut);
+    leave(Target::next());
+}
+
+// The full eye opens whatever is lit; until then the lit eye item goes into its socket, once.
+void Level10::LV10ehitame_fnc() {
+    auto& eye = clip(kEye);
+    if (eye.currentFrame() == kEyeFull) {
+        play(Fx::openChest2);
+        leave(LV10item1 ? Target("LV10fr16") : Target::next());
+        return;
+    }
+    for (const EyeStep& step : kEyeSteps) {
+        if (!inventory.selected(step.slot, step.heldState)) continue;
+        for (auto [from, to] : step.frames) {
+            if (eye.currentFrame() != from) continue;
+            inventory.use(step.slot, step.usedState);
+            eye.gotoAndStop(to);
+            play(Fx::concrMove);
+            return;
+        }
+    }
+}
+
+// Every entry starts the sequence over with the panel shut.
+void Level10::setUpTiles() {
+    LV10stringCH21.clear();
+    std::vector<rt::DisplayObject*> tiles;
+    for (int i = 1; i <= kTiles; ++i) tiles.push_back(&part(tileName(i)));
+    tilePanel_.install(tiles, part(kClose), &part(kOpener));
+    setUpHotspots(kTilesScene);
+    for (int i = 1; i <= kTiles; ++i) tap(tileName(i), "LV10mm", [this, i] { LV10mm(i); });
+}
+
+void Level10::LV10mm(int tile) {
+    clip(tileName(tile)).gotoAndStop(kTileTapped);
+    play(Fx::puzzleVahetus);
+    LV10stringCH21 += tileName(tile);
+    LV10goho();
+}
+
+// Every name appended is eight characters, so the accepted strings are exactly the answer's
+// non-empty beginnings.
+void Level10::LV10goho() {
+    static const std::string answer = tileAnswer();
+    if (!answer.starts_with(LV10stringCH21)) {
+        play(Fx::negative);
+        resetTiles();
+    } else if (LV10stringCH21 == answer) {
+        LV10sarko = true;
+        play(Fx::concrMove);
+        leave(Target::next());
+    }
+}
+
+void Level10::resetTiles() {
+    LV10stringCH21.clear();
+    for (int i = 1; i <= kTiles; ++i) clip(tileName(i)).gotoAndStop(1);
+}
+
+void Level10::declareSceneUses(rt::InstanceUses& uses) {
+    for (const auto& h : hotspots_) uses.require(frameOf(h.scene), h.path);
+    uses.require(frameOf(kEyeScene), kEye);
+    uses.require(frameOf(kEyeScene), "LV10ehitame");
+    for (int i = 1; i <= 4; ++i) uses.require(frameOf(kPostsScene), "LV10post" + std::to_string(i));
+    uses.require(frameOf(kTilesScene), kOpener);
+    uses.require(frameOf(kTilesScene), kClose);
+    for (int i = 1; i <= kTiles; ++i) uses.require(frameOf(kTilesScene), tileName(i));
+}
 
 void Level10::registerFlags(MemberRegistry& r) {
     GAME_MEMBER(r, LV10item1);

@@ -1,8 +1,18 @@
 #pragma once
-// Level 10's unit: its flags and, on the scene machinery, its scenes.
+// Level 10's unit: the tenth room. The pick breaks the brick, behind which lies item 6 and after
+// which the four posts open the hole with the Horus statue; the sarcophagus opens to its nine
+// tiles tapped in order and gives the Anubis statue. Both statues on their places open the niche
+// of item 7; items 6, 7 and 4 set into the eye open it onto the key of the door. Four hub views
+// (one per set of statues placed), the door-open view with its two exits and twenty-four
+// close-ups.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "game/levels/level.h"
+#include "game/levels/saved_clip_frame.h"
+#include "game/mechanisms/code_panel.h"
+#include "game/mechanisms/dial_lock.h"
 
 namespace game {
 
@@ -26,7 +36,7 @@ struct Level10Flags {
 // Level 10: the two statues, the brick, the posts, the eye and the tap-order tiles.
 class Level10 final : public Level, public Level10Flags {
 public:
-    explicit Level10(GameTimeline& game) : Level(game, 10) {}
+    explicit Level10(GameTimeline& game);
 
     void resetFlags() override { resetTo<Level10Flags>(*this); }
 
@@ -36,6 +46,41 @@ public:
 
 protected:
     void registerFlags(MemberRegistry& registry) override;
+    void declareSceneUses(rt::InstanceUses& uses) override;
+
+private:
+    // One hotspot of a scene: the instance, its handler's name and what the handler does.
+    struct Hotspot {
+        int scene;
+        std::string path;
+        std::string handler;
+        std::function<void()> run;
+    };
+    std::vector<Hotspot> hotspotTable();
+    void setUpHotspots(int scene);
+    // Every close-up's back button but the unlocked door's: the hub view the two statues pick.
+    void hubBack();
+
+    // Item pick-ups: the slot, the sparkle, the flag, `collectItem`, the next close-up.
+    void pickUpAndMoveOn(int slot, int state, bool& itemFlag);
+    void LV10fr8_fnc();
+    // The two statues' places: `placed` is the statue's flag, `other` the other statue's.
+    void placeStatue(int slot, int usedState, bool& placed, bool other);
+    void LV10fr28_fnc();
+
+    // The eye.
+    void LV10ehitame_fnc();
+
+    // The tap-order tiles.
+    void setUpTiles();
+    void LV10mm(int tile);
+    void LV10goho();
+    void resetTiles();
+
+    std::vector<Hotspot> hotspots_;
+    SavedClipFrame eye_;
+    mechanisms::DialLock posts_;
+    mechanisms::CodePanel tilePanel_;
 };
 
 }  // namespace game
