@@ -57,7 +57,17 @@ void Level::registerMembers(MemberRegistry& registry) {
 void Level::declareInstanceUses(rt::InstanceUses& uses) {
     const auto& frames = framesOfLevel(number_);
     inventory.declareUses(uses, frames.first, frames.last());
+    for (const auto& h : hotspots_) uses.require(frameOfScene(h.scene), h.path);
     declareSceneUses(uses);
+}
+
+void Level::setUpHotspots(int scene) {
+    for (const auto& h : hotspots_)
+        if (h.scene == scene) tap(h.path, h.handler.c_str(), h.run);
+}
+
+int Level::frameOfScene(int scene) const {
+    return framesOfLevel(number_).first + scene - 1;
 }
 
 void Level::tap(std::string_view path, const char* handler, std::function<void(rt::Event&)> fn) {

@@ -94,8 +94,23 @@ protected:
     static void resetTo(Flags& flags) {
         flags = Flags{};
     }
-    // The instances the level's scenes look up, on the frames where they do.
+    // The instances the level's scenes look up, on the frames where they do (the hotspots of
+    // the table are declared already).
     virtual void declareSceneUses(rt::InstanceUses&) {}
+
+    // One hotspot of a scene: the instance, its handler's name and what the handler does.
+    struct Hotspot {
+        int scene;
+        std::string path;
+        std::string handler;
+        std::function<void()> run;
+    };
+    // The level's hotspots, all scenes in one table: a scene's set-up adds its own with
+    // setUpHotspots, and the start-up check learns each one's instance and frame.
+    void defineHotspots(std::vector<Hotspot> table) { hotspots_ = std::move(table); }
+    void setUpHotspots(int scene);
+    // The frame of scene k of this level.
+    int frameOfScene(int scene) const;
 
     // A touch-down listener of the current scene, known by the handler's name; the scene's
     // teardown takes it off.
@@ -163,6 +178,7 @@ private:
 
     int number_;
     std::vector<Scene> scenes_;
+    std::vector<Hotspot> hotspots_;
     SceneListeners sceneListeners_;
     SceneListeners levelListeners_;
 };

@@ -17,13 +17,11 @@ constexpr int kHeld = 2;
 // The safe's code, which item 3's close look shows.
 constexpr const char* kSafeCode = "5921";
 
-int frameOf(int scene) {
-    return framesOfLevel(1).first + scene - 1;
-}
 }  // namespace
 
 Level01::Level01(GameTimeline& game)
-    : Level(game, 1), hotspots_(hotspotTable()), keypad_(safeLock(), vastus, sceneListeners()) {
+    : Level(game, 1), keypad_(safeLock(), vastus, sceneListeners()) {
+    defineHotspots(hotspotTable());
     // Item 3 is only looked at closely: its examined view both opens and closes with valikItem.
     inventory.setRule(kItem3, {.selectable = Selectable::none(),
                                .examined = ExaminedView{.held = kHeld, .returnSounds = Fx::valikItem}});
@@ -76,11 +74,6 @@ std::vector<Level01::Hotspot> Level01::hotspotTable() {
         t.push_back({scene, "GOlv1fr1", "lv1fr1_fnc" + std::to_string(scene - 3), std::move(run)});
     }
     return t;
-}
-
-void Level01::setUpHotspots(int scene) {
-    for (const auto& h : hotspots_)
-        if (h.scene == scene) tap(h.path, h.handler.c_str(), h.run);
 }
 
 std::function<void()> Level01::walk(Sounds sounds, std::string label) {
@@ -162,8 +155,7 @@ void Level01::setUpSafe() {
 }
 
 void Level01::declareSceneUses(rt::InstanceUses& uses) {
-    for (const auto& h : hotspots_) uses.require(frameOf(h.scene), h.path);
-    const int safe = frameOf(kSafeScene);
+    const int safe = frameOfScene(kSafeScene);
     uses.require(safe, "seif");
     uses.require(safe, "kalkulaator");
     for (const char* key :

@@ -35,15 +35,7 @@ protected:
     void declareSceneUses(rt::InstanceUses& uses) override;
 
 private:
-    // One hotspot of a scene: the instance, its handler's name and what the handler does.
-    struct Hotspot {
-        int scene;
-        std::string path;
-        std::string handler;
-        std::function<void()> run;
-    };
     std::vector<Hotspot> hotspotTable();
-    void setUpHotspots(int scene);
     // A handler without conditions: its sounds, the teardown, the label.
     std::function<void()> walk(Sounds sounds, std::string label);
     // A back button: its sounds, then the hub view that progress picks: the room before the apple
@@ -64,7 +56,6 @@ private:
     void setUpSafe();
     mechanisms::KeypadLock::Config safeLock();
 
-    std::vector<Hotspot> hotspots_;
     mechanisms::KeypadLock keypad_;
 };
 

@@ -21,13 +21,11 @@ constexpr const char* kPumpSpot = "GOLV2fr10";
 constexpr int kPumpedOut = 2;
 constexpr const char* kScrews[] = {"LV2kr1", "LV2kr2", "LV2kr3", "LV2kr4"};
 
-int frameOf(int scene) {
-    return framesOfLevel(2).first + scene - 1;
-}
 }  // namespace
 
 Level02::Level02(GameTimeline& game)
-    : Level(game, 2), hotspots_(hotspotTable()), plate_(screwPlate(), sceneListeners()) {
+    : Level(game, 2), plate_(screwPlate(), sceneListeners()) {
+    defineHotspots(hotspotTable());
     std::vector<Scene> scenes;
     for (int k = 1; k <= kScenes; ++k) scenes.push_back({[this, k] { setUpHotspots(k); }});
     scenes[kPumpScene - 1] = {[this] {
@@ -89,11 +87,6 @@ std::vector<Level02::Hotspot> Level02::hotspotTable() {
         t.push_back({scene, "GOLV2fr1", "LV2fr1_fnc" + std::to_string(scene - 3), std::move(run)});
     }
     return t;
-}
-
-void Level02::setUpHotspots(int scene) {
-    for (const auto& h : hotspots_)
-        if (h.scene == scene) tap(h.path, h.handler.c_str(), h.run);
 }
 
 std::function<void()> Level02::walk(Sounds sounds, std::string label) {
@@ -199,8 +192,7 @@ mechanisms::ScrewPlate::Config Level02::screwPlate() {
 }
 
 void Level02::declareSceneUses(rt::InstanceUses& uses) {
-    for (const auto& h : hotspots_) uses.require(frameOf(h.scene), h.path);
-    for (const char* screw : kScrews) uses.require(frameOf(kPlateScene), screw);
+    for (const char* screw : kScrews) uses.require(frameOfScene(kPlateScene), screw);
 }
 
 void Level02::registerFlags(MemberRegistry& r) {

@@ -44,15 +44,7 @@ protected:
     void declareSceneUses(rt::InstanceUses& uses) override;
 
 private:
-    // One hotspot of a scene: the instance, its handler's name and what the handler does.
-    struct Hotspot {
-        int scene;
-        std::string path;
-        std::string handler;
-        std::function<void()> run;
-    };
     std::vector<Hotspot> hotspotTable();
-    void setUpHotspots(int scene);
 
     // A handler without conditions: its sounds, the teardown, the label.
     std::function<void()> walk(Sounds sounds, std::string label);
@@ -81,7 +73,6 @@ private:
     void kontraCH9();
     mechanisms::ScrewPlate::Config screwPlate();
 
-    std::vector<Hotspot> hotspots_;
     mechanisms::ScrewPlate plate_;
 };
 

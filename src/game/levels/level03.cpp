@@ -43,10 +43,6 @@ constexpr const char* kSpot2 = "LV3plekk2";
 // 1 in the box, 2 taken.
 constexpr int kDone = 2;
 
-int frameOf(int scene) {
-    return framesOfLevel(3).first + scene - 1;
-}
-
 // The dial frames that show a code's digits.
 std::vector<int> framesShowing(const int (&digits)[4]) {
     std::vector<int> frames;
@@ -57,13 +53,13 @@ std::vector<int> framesShowing(const int (&digits)[4]) {
 
 Level03::Level03(GameTimeline& game)
     : Level(game, 3),
-      hotspots_(hotspotTable()),
       computerPanel_({.openerAllowed = [this] { return clip(kComputer).currentFrame() == 1; }, .play = effects()},
                      sceneListeners()),
       computerLock_(computerLock(), sceneListeners()),
       boxPanel_({.openerAllowed = {}, .play = effects()}, sceneListeners()),
       boxLock_(boxLock(), sceneListeners()),
       eraser_(dirt(), sceneListeners()) {
+    defineHotspots(hotspotTable());
     // Each pair combines from either side, asking only that the partner is selected.
     constexpr std::pair<int, int> pairs[] = {{kItem2, kItem4}, {kItem4, kItem2}, {kItem3, kItem5}, {kItem5, kItem3}};
     for (auto [slot, partner] : pairs)
@@ -147,11 +143,6 @@ std::vector<Level03::Hotspot> Level03::hotspotTable() {
         t.push_back({scene, "GOLV3fr1", "LV3fr1_fnc" + std::to_string(scene - 4), std::move(run)});
     }
     return t;
-}
-
-void Level03::setUpHotspots(int scene) {
-    for (const auto& h : hotspots_)
-        if (h.scene == scene) tap(h.path, h.handler.c_str(), h.run);
 }
 
 std::function<void()> Level03::walk(std::string label) {
@@ -316,15 +307,14 @@ mechanisms::EraseToReveal::Config Level03::dirt() {
 }
 
 void Level03::declareSceneUses(rt::InstanceUses& uses) {
-    for (const auto& h : hotspots_) uses.require(frameOf(h.scene), h.path);
-    for (int k = 1; k <= 4; ++k) uses.require(frameOf(k), kSpot);
-    uses.require(frameOf(kHub4), kSpot2);
-    const int desk = frameOf(kDeskScene);
+    for (int k = 1; k <= 4; ++k) uses.require(frameOfScene(k), kSpot);
+    uses.require(frameOfScene(kHub4), kSpot2);
+    const int desk = frameOfScene(kDeskScene);
     uses.require(desk, kComputer);
     uses.require(desk, kComputerClose);
     for (const char* d : kComputerDials) uses.require(desk, d);
-    uses.require(frameOf(kDirtScene), kDirt);
-    const int box = frameOf(kBoxScene);
+    uses.require(frameOfScene(kDirtScene), kDirt);
+    const int box = frameOfScene(kBoxScene);
     uses.require(box, kBox);
     uses.require(box, kBoxClose);
     for (const char* d : kBoxDials) uses.require(box, d);

@@ -45,15 +45,7 @@ protected:
     void declareSceneUses(rt::InstanceUses& uses) override;
 
 private:
-    // One hotspot of a scene: the instance, its handler's name and what the handler does.
-    struct Hotspot {
-        int scene;
-        std::string path;
-        std::string handler;
-        std::function<void()> run;
-    };
     std::vector<Hotspot> hotspotTable();
-    void setUpHotspots(int scene);
 
     // A handler without conditions: `walkPast`, the teardown, the label.
     std::function<void()> walk(std::string label);
@@ -82,7 +74,6 @@ private:
     mechanisms::DialLock::Config boxLock();
     mechanisms::EraseToReveal::Config dirt();
 
-    std::vector<Hotspot> hotspots_;
     mechanisms::CodePanel computerPanel_;
     mechanisms::DialLock computerLock_;
     mechanisms::CodePanel boxPanel_;

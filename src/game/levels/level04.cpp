@@ -33,12 +33,10 @@ constexpr int kFireLoops = 10000;
 
 constexpr const char* kOverlay[] = {"rateTaust", "rateButton", "continueGame"};
 
-int frameOf(int scene) {
-    return framesOfLevel(4).first + scene - 1;
-}
 }  // namespace
 
-Level04::Level04(GameTimeline& game) : Level(game, 4), hotspots_(hotspotTable()) {
+Level04::Level04(GameTimeline& game) : Level(game, 4) {
+    defineHotspots(hotspotTable());
     // The matches and the stick make the torch in whichever of the two slots is tapped.
     inventory.setRule(kMatches, {.combination = Combination{.partner = kStick}});
     inventory.setRule(kStick, {.combination = Combination{.partner = kMatches}});
@@ -110,11 +108,6 @@ std::vector<Level04::Hotspot> Level04::hotspotTable() {
         t.push_back({scene, "GOLV4fr1", "LV4fr1_fnc" + std::to_string(scene - 3), std::move(run)});
     }
     return t;
-}
-
-void Level04::setUpHotspots(int scene) {
-    for (const auto& h : hotspots_)
-        if (h.scene == scene) tap(h.path, h.handler.c_str(), h.run);
 }
 
 std::function<void()> Level04::walk(Sounds sounds, std::string label) {
@@ -286,13 +279,12 @@ void Level04::setStartValues() {
 }
 
 void Level04::declareSceneUses(rt::InstanceUses& uses) {
-    for (const auto& h : hotspots_) uses.require(frameOf(h.scene), h.path);
     for (int hub : {kHub1, kHub2, kDoorOpen}) {
-        uses.require(frameOf(hub), "LV4tikud");
-        uses.require(frameOf(hub), "LV4tuli_big");
+        uses.require(frameOfScene(hub), "LV4tikud");
+        uses.require(frameOfScene(hub), "LV4tuli_big");
     }
-    uses.require(frameOf(kFire), "LV4tuli");
-    for (const char* path : kOverlay) uses.require(frameOf(kHub1), path);
+    uses.require(frameOfScene(kFire), "LV4tuli");
+    for (const char* path : kOverlay) uses.require(frameOfScene(kHub1), path);
 }
 
 void Level04::registerFlags(MemberRegistry& r) {

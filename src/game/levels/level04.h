@@ -44,15 +44,7 @@ protected:
     void declareSceneUses(rt::InstanceUses& uses) override;
 
 private:
-    // One hotspot of a scene: the instance, its handler's name and what the handler does.
-    struct Hotspot {
-        int scene;
-        std::string path;
-        std::string handler;
-        std::function<void()> run;
-    };
     std::vector<Hotspot> hotspotTable();
-    void setUpHotspots(int scene);
     // A handler without conditions: its sounds, the teardown, the label.
     std::function<void()> walk(Sounds sounds, std::string label);
     // Every close-up's back button but the unlocked door's: the hub view the stick picks.
@@ -88,7 +80,6 @@ private:
     void addOverlayTap(const char* path, const char* handler, void (Level04::*fn)());
     void removeOverlayTap(const char* path, const char* handler);
 
-    std::vector<Hotspot> hotspots_;
 };
 
 }  // namespace game

@@ -24,13 +24,11 @@ constexpr int kChestSolved = 2;
 constexpr int kPanelEmpty = 2;
 const char* const kDials[] = {"LV5Num1", "LV5Num2", "LV5Num3", "LV5Num4"};
 
-int frameOf(int scene) {
-    return framesOfLevel(5).first + scene - 1;
-}
 }  // namespace
 
 Level05::Level05(GameTimeline& game)
-    : Level(game, 5), hotspots_(hotspotTable()), dials_(chestLock(), sceneListeners()) {
+    : Level(game, 5), dials_(chestLock(), sceneListeners()) {
+    defineHotspots(hotspotTable());
     std::vector<Scene> scenes;
     for (int k = 1; k <= kScenes; ++k) scenes.push_back({[this, k] { setUpHotspots(k); }});
     scenes[0] = {[this] {
@@ -100,11 +98,6 @@ std::vector<Level05::Hotspot> Level05::hotspotTable() {
         t.push_back({scene, "GOLV5fr1", "LV5fr1_fnc" + std::to_string(scene - 3), [this] { hubBack(); }});
     t.push_back({kScenes, "GOLV5fr1", "LV5fr1_fnc17", walk({Fx::uksAvaneb, Fx::walkBak}, "LV5fr2")});
     return t;
-}
-
-void Level05::setUpHotspots(int scene) {
-    for (const auto& h : hotspots_)
-        if (h.scene == scene) tap(h.path, h.handler.c_str(), h.run);
 }
 
 std::function<void()> Level05::walk(Sounds sounds, std::string label) {
@@ -287,10 +280,9 @@ void Level05::LV5pSolved_fnc() {
 }
 
 void Level05::declareSceneUses(rt::InstanceUses& uses) {
-    for (const auto& h : hotspots_) uses.require(frameOf(h.scene), h.path);
-    uses.require(frameOf(1), frameOf(3), "LV5chestSisu");
-    uses.require(frameOf(1), frameOf(3), "LV5valamine_big");
-    const int chest = frameOf(kChestScene);
+    uses.require(frameOfScene(1), frameOfScene(3), "LV5chestSisu");
+    uses.require(frameOfScene(1), frameOfScene(3), "LV5valamine_big");
+    const int chest = frameOfScene(kChestScene);
     for (const char* d : kDials) uses.require(chest, d);
     uses.require(chest, "LV5pSolved");
 }

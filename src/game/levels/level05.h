@@ -47,15 +47,7 @@ protected:
     void declareSceneUses(rt::InstanceUses& uses) override;
 
 private:
-    // One hotspot of a scene: the instance, its handler's name and what the handler does.
-    struct Hotspot {
-        int scene;
-        std::string path;
-        std::string handler;
-        std::function<void()> run;
-    };
     std::vector<Hotspot> hotspotTable();
-    void setUpHotspots(int scene);
     // A handler that always goes to one scene.
     std::function<void()> walk(Sounds sounds, std::string label);
     // Every close-up's back button but the unlocked door's: the hub view the chest picks.
@@ -89,7 +81,6 @@ private:
     void LV5kass();
     void showPanel(int frame);
 
-    std::vector<Hotspot> hotspots_;
     mechanisms::DialLock dials_;
 };
 

@@ -32,13 +32,11 @@ constexpr int kLegSawnOff = 2;
 // The floor breaks on the blow struck at its last frame.
 constexpr int kFloorFrames = 19;
 
-int frameOf(int scene) {
-    return framesOfLevel(6).first + scene - 1;
-}
 }  // namespace
 
 Level06::Level06(GameTimeline& game)
-    : Level(game, 6), hotspots_(hotspotTable()), clock_(clockLock(), sceneListeners()) {
+    : Level(game, 6), clock_(clockLock(), sceneListeners()) {
+    defineHotspots(hotspotTable());
     inventory.setRule(kSawKey, {.selectable = Selectable::states({kHeld, kSecondItem})});
     // Item 7 is only looked at: state 4 opens its close look (5), which the next tap closes.
     inventory.setRule(kCutterNote,
@@ -135,11 +133,6 @@ std::vector<Level06::Hotspot> Level06::hotspotTable() {
     for (int scene = 21; scene <= 26; ++scene)
         t.push_back({scene, "GOLV6fr1_u", "LV6fr1_u_fnc", walk(Fx::walkBak, "LV6fr19")});
     return t;
-}
-
-void Level06::setUpHotspots(int scene) {
-    for (const auto& h : hotspots_)
-        if (h.scene == scene) tap(h.path, h.handler.c_str(), h.run);
 }
 
 std::function<void()> Level06::walk(Sounds sounds, Target to) {
@@ -309,10 +302,9 @@ void Level06::setUpClock() {
 }
 
 void Level06::declareSceneUses(rt::InstanceUses& uses) {
-    for (const auto& h : hotspots_) uses.require(frameOf(h.scene), h.path);
-    for (int scene : {1, 2, 3}) uses.require(frameOf(scene), "LV6tJalg");
-    uses.require(frameOf(kClockScene), "LV6seier1");
-    uses.require(frameOf(kClockScene), "LV6seier2");
+    for (int scene : {1, 2, 3}) uses.require(frameOfScene(scene), "LV6tJalg");
+    uses.require(frameOfScene(kClockScene), "LV6seier1");
+    uses.require(frameOfScene(kClockScene), "LV6seier2");
 }
 
 void Level06::registerFlags(MemberRegistry& r) {

@@ -45,15 +45,7 @@ protected:
     void declareSceneUses(rt::InstanceUses& uses) override;
 
 private:
-    // One hotspot of a scene: the instance, its handler's name and what the handler does.
-    struct Hotspot {
-        int scene;
-        std::string path;
-        std::string handler;
-        std::function<void()> run;
-    };
     std::vector<Hotspot> hotspotTable();
-    void setUpHotspots(int scene);
     // A handler without conditions: its sounds, the teardown, the target.
     std::function<void()> walk(Sounds sounds, Target to);
     // A pick-up: the item into its slot, then on to the scene without it.
@@ -90,7 +82,6 @@ private:
     void setUpClock();
     bool pickaxeSelected() const;
 
-    std::vector<Hotspot> hotspots_;
     mechanisms::DialLock clock_;
     // Scene 4 shut, scene 5 open; the back buttons read LV6voodiAll, which those scenes set.
     TogglePair compartment_{Fx::openChest};

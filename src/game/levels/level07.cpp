@@ -25,9 +25,6 @@ constexpr int kDials = 4;
 constexpr TogglePair kCushion{Fx::liiguta_midagi};
 constexpr TogglePair kCupboard{Fx::ava_kapp};
 
-int frameOf(int scene) {
-    return framesOfLevel(7).first + scene - 1;
-}
 std::string dial(int k) {
     return "LV7nu" + std::to_string(k);
 }
@@ -38,9 +35,9 @@ std::string mirror(int k) {
 
 Level07::Level07(GameTimeline& game)
     : Level(game, 7),
-      hotspots_(hotspotTable()),
       panel_({.openerAllowed = {}, .play = effects()}, sceneListeners()),
       lock_(boxLock(), sceneListeners()) {
+    defineHotspots(hotspotTable());
     for (int slot : {kKey, kHandle}) inventory.setRule(slot, {.selectable = Selectable::ruleB()});
     // The hook and the cord join from either side: the tapped slot gets the hook on its cord.
     inventory.setRule(
@@ -105,11 +102,6 @@ std::vector<Level07::Hotspot> Level07::hotspotTable() {
         t.push_back({scene, "GOLV7fr1", "LV7fr1_fnc" + number, std::move(run)});
     }
     return t;
-}
-
-void Level07::setUpHotspots(int scene) {
-    for (const auto& h : hotspots_)
-        if (h.scene == scene) tap(h.path, h.handler.c_str(), h.run);
 }
 
 std::function<void()> Level07::walk(std::string label) {
@@ -208,8 +200,7 @@ void Level07::tearDownBox() {
 }
 
 void Level07::declareSceneUses(rt::InstanceUses& uses) {
-    for (const auto& h : hotspots_) uses.require(frameOf(h.scene), h.path);
-    const int box = frameOf(kBoxScene);
+    const int box = frameOfScene(kBoxScene);
     for (int k = 1; k <= kDials; ++k) {
         uses.require(box, dial(k));
         uses.require(box, mirror(k));

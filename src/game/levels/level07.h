@@ -35,15 +35,7 @@ protected:
     void declareSceneUses(rt::InstanceUses& uses) override;
 
 private:
-    // One hotspot of a scene: the instance, its handler's name and what the handler does.
-    struct Hotspot {
-        int scene;
-        std::string path;
-        std::string handler;
-        std::function<void()> run;
-    };
     std::vector<Hotspot> hotspotTable();
-    void setUpHotspots(int scene);
     // A hotspot without conditions: `walkPast`, the teardown, the label.
     std::function<void()> walk(std::string label);
     // A pick-up that leaves for the scene without the item.
@@ -64,7 +56,6 @@ private:
     mechanisms::DialLock::Config boxLock();
     void LV7pok();
 
-    std::vector<Hotspot> hotspots_;
     mechanisms::CodePanel panel_;
     mechanisms::DialLock lock_;
 };

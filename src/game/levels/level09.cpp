@@ -37,10 +37,6 @@ constexpr int kShown = 2;
 constexpr int kKeyInside = 2;
 constexpr int kBoxEmpty = 3;
 
-int frameOf(int scene) {
-    return framesOfLevel(9).first + scene - 1;
-}
-
 // The box's dials are "LV9nuK_2", the lock's "LV9nuK"; each has its mirror with "_big".
 std::string boxDial(int k) {
     return "LV9nu" + std::to_string(k) + "_2";
@@ -52,12 +48,12 @@ std::string lockDial(int k) {
 
 Level09::Level09(GameTimeline& game)
     : Level(game, 9),
-      hotspots_(hotspotTable()),
       boxPanel_({.openerAllowed = {}, .play = effects()}, sceneListeners()),
       boxLock_(boxLock(), sceneListeners()),
       plate_(screwPlate(), sceneListeners()),
       lockPanel_({.openerAllowed = {}, .play = effects()}, sceneListeners()),
       lock_(sevenDials(), sceneListeners()) {
+    defineHotspots(hotspotTable());
     for (int slot : {kKey, kRecord, kScrewdriver}) inventory.setRule(slot, {.selectable = Selectable::ruleB()});
     // The notes are only read: each opens its examined view while the other's is closed.
     for (auto [note, other] : {std::pair{kNote4, kNote5}, std::pair{kNote5, kNote4}})
@@ -157,11 +153,6 @@ std::vector<Level09::Hotspot> Level09::hotspotTable() {
         t.push_back({scene, "GOLV9fr1", handler, std::move(run)});
     }
     return t;
-}
-
-void Level09::setUpHotspots(int scene) {
-    for (const auto& h : hotspots_)
-        if (h.scene == scene) tap(h.path, h.handler.c_str(), h.run);
 }
 
 std::function<void()> Level09::walk(std::string label) {
@@ -349,19 +340,18 @@ mechanisms::ScrewPlate::Config Level09::screwPlate() {
 }
 
 void Level09::declareSceneUses(rt::InstanceUses& uses) {
-    for (const auto& h : hotspots_) uses.require(frameOf(h.scene), h.path);
-    uses.require(frameOf(1), kNote4InRoom);
-    uses.require(frameOf(2), kNote4InRoom);
-    uses.require(frameOf(2), kOpenBox);
-    const int box = frameOf(kBoxScene);
+    uses.require(frameOfScene(1), kNote4InRoom);
+    uses.require(frameOfScene(2), kNote4InRoom);
+    uses.require(frameOfScene(2), kOpenBox);
+    const int box = frameOfScene(kBoxScene);
     uses.require(box, kBoxOpener);
     uses.require(box, kBoxClose);
     for (int k = 1; k <= 3; ++k) {
         uses.require(box, boxDial(k));
         uses.require(box, boxDial(k) + "_big");
     }
-    for (const char* screw : kScrews) uses.require(frameOf(kPlateScene), screw);
-    const int lock = frameOf(kLockScene);
+    for (const char* screw : kScrews) uses.require(frameOfScene(kPlateScene), screw);
+    const int lock = frameOfScene(kLockScene);
     uses.require(lock, kLockOpener);
     uses.require(lock, kLockClose);
     for (int k = 1; k <= 7; ++k) {

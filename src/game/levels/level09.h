@@ -50,15 +50,7 @@ protected:
     void declareSceneUses(rt::InstanceUses& uses) override;
 
 private:
-    // One hotspot of a scene: the instance, its handler's name and what the handler does.
-    struct Hotspot {
-        int scene;
-        std::string path;
-        std::string handler;
-        std::function<void()> run;
-    };
     std::vector<Hotspot> hotspotTable();
-    void setUpHotspots(int scene);
     // A hub hotspot without conditions: `walkPast`, the teardown, the label.
     std::function<void()> walk(std::string label);
     // A pick-up that leads on to the next frame, where the item is gone.
@@ -94,7 +86,6 @@ private:
     mechanisms::DialLock::Config sevenDials();
     mechanisms::ScrewPlate::Config screwPlate();
 
-    std::vector<Hotspot> hotspots_;
     TogglePair hatch_{Fx::liiguta_midagi};
     mechanisms::CodePanel boxPanel_;
     mechanisms::DialLock boxLock_;

@@ -36,10 +36,6 @@ constexpr const char* kClose = "LV10putNumber";
 constexpr int kTiles = 9;
 constexpr int kTileTapped = 2;
 
-int frameOf(int scene) {
-    return framesOfLevel(10).first + scene - 1;
-}
-
 std::string tileName(int tile) {
     return "LV10tas" + std::to_string(tile);
 }
@@ -68,7 +64,6 @@ const EyeStep kEyeSteps[] = {
 
 Level10::Level10(GameTimeline& game)
     : Level(game, 10),
-      hotspots_(hotspotTable()),
       eye_(kEye, LV10silm),
       posts_({.frames = 9,
               .answer = {5, 3, 9, 7},
@@ -85,6 +80,7 @@ Level10::Level10(GameTimeline& game)
               .play = effects()},
              sceneListeners()),
       tilePanel_({.openerAllowed = {}, .play = effects()}, sceneListeners()) {
+    defineHotspots(hotspotTable());
     inventory.setRule(kKeySlot, {.selectable = Selectable::ruleB()});
     inventory.setRule(kSlot2, {.selectable = Selectable::states({kHeld, kSecondHeld})});
     inventory.setRule(kSlot3, {.selectable = Selectable::states({kHeld, kSecondHeld})});
@@ -167,11 +163,6 @@ std::vector<Level10::Hotspot> Level10::hotspotTable() {
         t.push_back({scene, "GOLV10fr1", "LV10fr1_fnc" + std::to_string(scene - 5), std::move(run)});
     }
     return t;
-}
-
-void Level10::setUpHotspots(int scene) {
-    for (const auto& h : hotspots_)
-        if (h.scene == scene) tap(h.path, h.handler.c_str(), h.run);
 }
 
 void Level10::hubBack() {
@@ -269,13 +260,12 @@ void Level10::resetTiles() {
 }
 
 void Level10::declareSceneUses(rt::InstanceUses& uses) {
-    for (const auto& h : hotspots_) uses.require(frameOf(h.scene), h.path);
-    uses.require(frameOf(kEyeScene), kEye);
-    uses.require(frameOf(kEyeScene), "LV10ehitame");
-    for (int i = 1; i <= 4; ++i) uses.require(frameOf(kPostsScene), "LV10post" + std::to_string(i));
-    uses.require(frameOf(kTilesScene), kOpener);
-    uses.require(frameOf(kTilesScene), kClose);
-    for (int i = 1; i <= kTiles; ++i) uses.require(frameOf(kTilesScene), tileName(i));
+    uses.require(frameOfScene(kEyeScene), kEye);
+    uses.require(frameOfScene(kEyeScene), "LV10ehitame");
+    for (int i = 1; i <= 4; ++i) uses.require(frameOfScene(kPostsScene), "LV10post" + std::to_string(i));
+    uses.require(frameOfScene(kTilesScene), kOpener);
+    uses.require(frameOfScene(kTilesScene), kClose);
+    for (int i = 1; i <= kTiles; ++i) uses.require(frameOfScene(kTilesScene), tileName(i));
 }
 
 void Level10::registerFlags(MemberRegistry& r) {

@@ -49,15 +49,7 @@ protected:
     void declareSceneUses(rt::InstanceUses& uses) override;
 
 private:
-    // One hotspot of a scene: the instance, its handler's name and what the handler does.
-    struct Hotspot {
-        int scene;
-        std::string path;
-        std::string handler;
-        std::function<void()> run;
-    };
     std::vector<Hotspot> hotspotTable();
-    void setUpHotspots(int scene);
     // Every close-up's back button but the unlocked door's: the hub view the two statues pick.
     void hubBack();
 
@@ -77,7 +69,6 @@ private:
     void LV10goho();
     void resetTiles();
 
-    std::vector<Hotspot> hotspots_;
     SavedClipFrame eye_;
     mechanisms::DialLock posts_;
     mechanisms::CodePanel tilePanel_;

@@ -22,14 +22,10 @@ constexpr int kBox = 5, kBoxExamined = 6, kLidShut = 7, kLidOpen = 8, kBoxAway =
 constexpr int kTorch = 3, kTorchLit = 4, kTorchUsed = 5;
 constexpr int kJoinedPaper = 4, kPaperExamined = 5, kBoxKey = 7, kBoxKeyUsed = 8;
 
-int frameOf(int scene) {
-    return framesOfLevel(11).first + scene - 1;
-}
 }  // namespace
 
 Level11::Level11(GameTimeline& game)
     : Level(game, 11),
-      hotspots_(hotspotTable()),
       tiles_({.startAngles = {180, -90, -90, 90, 180, 180, 90, -90, 90, 90, 180, -90, 90, 180, -90, -90, 90, -90, 180, -90},
               .tapSound = "puzzleVahetus",
               .gate = {},
@@ -71,6 +67,7 @@ Level11::Level11(GameTimeline& game)
                     .onTurn = {},
                     .play = effects()},
                    sceneListeners()) {
+    defineHotspots(hotspotTable());
     inventory.setRule(1, {.selectable = Selectable::states({kPick, kDoorKey})});
     inventory.setRule(2, {.rows = slot2Rows()});
     inventory.setRule(3, {.selectable = Selectable::states({2, kTorch, kTorchLit}),
@@ -212,11 +209,6 @@ std::vector<Level11::Hotspot> Level11::hotspotTable() {
     for (int scene = kCabinet; scene <= 17; ++scene)
         addBack(scene, "GOLV11fr10_2", [this] { Level::back({{!LV11item8, "LV11fr10"}, {"LV11fr11"}}); });
     return t;
-}
-
-void Level11::setUpHotspots(int scene) {
-    for (const auto& h : hotspots_)
-        if (h.scene == scene) tap(h.path, h.handler.c_str(), h.run);
 }
 
 // Soaking: item 2 and item 4, whichever is tapped; every highlight goes out.
@@ -404,18 +396,17 @@ std::vector<mechanisms::DialLock::Dial> Level11::dials(const std::string& name, 
 }
 
 void Level11::declareSceneUses(rt::InstanceUses& uses) {
-    for (const auto& h : hotspots_) uses.require(frameOf(h.scene), h.path);
-    uses.require(frameOf(1), "LV11mbig1");
-    uses.require(frameOf(2), "LV11mbig2");
-    for (int i = 1; i <= 20; ++i) uses.require(frameOf(kTiles), "LV11pz" + std::to_string(i));
-    uses.require(frameOf(kNarrow), "kitseMaal");
-    uses.require(frameOf(kNarrowTaken), "kitseMaal2");
+    uses.require(frameOfScene(1), "LV11mbig1");
+    uses.require(frameOfScene(2), "LV11mbig2");
+    for (int i = 1; i <= 20; ++i) uses.require(frameOfScene(kTiles), "LV11pz" + std::to_string(i));
+    uses.require(frameOfScene(kNarrow), "kitseMaal");
+    uses.require(frameOfScene(kNarrowTaken), "kitseMaal2");
     for (int i = 1; i <= 4; ++i) {
-        uses.require(frameOf(kCabinet), "LV11nu" + std::to_string(i));
-        uses.require(frameOf(kCompartment), "pdr" + std::to_string(i));
+        uses.require(frameOfScene(kCabinet), "LV11nu" + std::to_string(i));
+        uses.require(frameOfScene(kCompartment), "pdr" + std::to_string(i));
     }
-    uses.require(frameOf(kCabinet), "LV11putNumber");
-    uses.require(frameOf(kCabinet), "LV11kastike");
+    uses.require(frameOfScene(kCabinet), "LV11putNumber");
+    uses.require(frameOfScene(kCabinet), "LV11kastike");
 }
 
 void Level11::registerFlags(MemberRegistry& r) {

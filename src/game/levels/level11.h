@@ -47,14 +47,7 @@ protected:
     void declareSceneUses(rt::InstanceUses& uses) override;
 
 private:
-    struct Hotspot {
-        int scene;
-        std::string path;
-        std::string handler;
-        std::function<void()> run;
-    };
     std::vector<Hotspot> hotspotTable();
-    void setUpHotspots(int scene);
     // The hub view that item 4 picks.
     Target hub() const;
 
@@ -80,7 +73,6 @@ private:
     std::vector<rt::DisplayObject*> parts(const std::string& name, int count);
     std::vector<mechanisms::DialLock::Dial> dials(const std::string& name, int count);
 
-    std::vector<Hotspot> hotspots_;
     mechanisms::TilePicture tiles_;
     mechanisms::CodePanel cabinetPanel_;
     mechanisms::DialLock cabinet_;

@@ -27,14 +27,10 @@ constexpr int kBoxKey = 2, kBoxKeyUsed = 3, kBluePiece = 4;
 constexpr int kErasers = 6, kBoxShut = 7, kBoxOpen = 8, kBoxEmpty = 9, kRagScene = 10, kDials = 12,
               kUnlockedDoor = 15, kLights = 16, kCrown = 18, kMarks = 19, kMarksSolved = 20, kMarksTaken = 21;
 
-int frameOf(int scene) {
-    return framesOfLevel(12).first + scene - 1;
-}
 }  // namespace
 
 Level12::Level12(GameTimeline& game)
     : Level(game, 12),
-      hotspots_(hotspotTable()),
       eraser_({.offset = {234, 114},
                .erased = LV12erased,
                .pressAllowed = [this] { return inventory.selected(kSlot1, kRag); },
@@ -89,6 +85,7 @@ Level12::Level12(GameTimeline& game)
               .onTurn = {},
               .play = effects()},
              sceneListeners()) {
+    defineHotspots(hotspotTable());
     inventory.setRule(kSlot1, {.selectable = Selectable::states({kRag, kRedPiece, kKey})});
     inventory.setRule(kCrownSlot, {.selectable = Selectable::ruleB()});
     inventory.setRule(kSlot3, {.selectable = Selectable::states({kHeld, kGreenPiece})});
@@ -196,11 +193,6 @@ std::vector<Level12::Hotspot> Level12::hotspotTable() {
         t.push_back({scene, "GOLV12fr1", handler, std::move(run)});
     }
     return t;
-}
-
-void Level12::setUpHotspots(int scene) {
-    for (const auto& h : hotspots_)
-        if (h.scene == scene) tap(h.path, h.handler.c_str(), h.run);
 }
 
 std::function<void()> Level12::walk(std::string label) {
@@ -352,22 +344,21 @@ std::vector<mechanisms::DialLock::Dial> Level12::dials(const std::string& name, 
 }
 
 void Level12::declareSceneUses(rt::InstanceUses& uses) {
-    for (const auto& h : hotspots_) uses.require(frameOf(h.scene), h.path);
-    uses.require(frameOf(kErasers), "LV12maskee");
-    uses.require(frameOf(kRagScene), "LV12lapp");
+    uses.require(frameOfScene(kErasers), "LV12maskee");
+    uses.require(frameOfScene(kRagScene), "LV12lapp");
     for (int i = 1; i <= 4; ++i) {
-        uses.require(frameOf(kDials), "LV12uhu" + std::to_string(i));
-        uses.require(frameOf(kLights), "LV12tuli" + std::to_string(i));
+        uses.require(frameOfScene(kDials), "LV12uhu" + std::to_string(i));
+        uses.require(frameOfScene(kLights), "LV12tuli" + std::to_string(i));
     }
-    uses.require(frameOf(kDials), "LV12please");
-    uses.require(frameOf(kLights), "LV12hall");
+    uses.require(frameOfScene(kDials), "LV12please");
+    uses.require(frameOfScene(kLights), "LV12hall");
     for (const char* name : {"LV12crown", "LV12voti", "LV12kera", "LV12roheline", "LV12sinine", "LV12kollane", "LV12punane"})
-        uses.require(frameOf(kCrown), name);
+        uses.require(frameOfScene(kCrown), name);
     for (int i = 1; i <= 3; ++i) {
         const std::string n = "LV12mark" + std::to_string(i);
-        uses.require(frameOf(kMarks), n);
-        uses.require(frameOf(kMarksSolved), n + "_2");
-        uses.require(frameOf(kMarksTaken), n + "_3");
+        uses.require(frameOfScene(kMarks), n);
+        uses.require(frameOfScene(kMarksSolved), n + "_2");
+        uses.require(frameOfScene(kMarksTaken), n + "_3");
     }
 }
 

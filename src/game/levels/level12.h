@@ -51,15 +51,7 @@ protected:
     void declareSceneUses(rt::InstanceUses& uses) override;
 
 private:
-    // One hotspot of a scene: the instance, its handler's name and what the handler does.
-    struct Hotspot {
-        int scene;
-        std::string path;
-        std::string handler;
-        std::function<void()> run;
-    };
     std::vector<Hotspot> hotspotTable();
-    void setUpHotspots(int scene);
     // A hub hotspot without conditions: `walkPast`, the teardown, the label.
     std::function<void()> walk(std::string label);
     // Every close-up's back button: hub view 1 until the crown is on its place, then hub view 2.
@@ -87,7 +79,6 @@ private:
 
     std::vector<mechanisms::DialLock::Dial> dials(const std::string& name, int count);
 
-    std::vector<Hotspot> hotspots_;
     mechanisms::EraseToReveal eraser_;
     mechanisms::DialLock dialLock_;
     mechanisms::DialLock lights_;
