@@ -58,7 +58,7 @@ protected:
             if (bar().lit(k)) return k;
         return 0;
     }
-    // The remote with its batteries, opened from the bar at this value.
+    // The remote with its battery, opened from the bar at this value.
     void openRemoteAt(double volume) {
         bar().setState(2, 3);
         bar().setLit(2, false);
@@ -170,8 +170,8 @@ struct SlotTwoCase {
 
 TEST_F(Level08Test, SlotTwoCombinesSelectsOpensAndDeselectsInThatOrder) {
     const std::vector<SlotTwoCase> cases = {
-        {"remote tapped, batteries selected", 2, {1, 2, 1, 2, 1}, 4, {1, 3, 1, 4, 1}, 0, false},
-        {"batteries tapped, remote selected", 4, {1, 2, 1, 2, 1}, 2, {1, 2, 1, 2, 1}, 4, false},
+        {"remote tapped, battery selected", 2, {1, 2, 1, 2, 1}, 4, {1, 3, 1, 4, 1}, 0, false},
+        {"battery tapped, remote selected", 4, {1, 2, 1, 2, 1}, 2, {1, 2, 1, 2, 1}, 4, false},
         {"remote tapped, nothing selected", 2, {1, 2, 1, 2, 1}, 0, {1, 2, 1, 2, 1}, 2, false},
         {"remote tapped, the key selected", 2, {2, 2, 1, 2, 1}, 1, {2, 2, 1, 2, 1}, 2, false},
         {"remote tapped while selected", 2, {1, 2, 1, 2, 1}, 2, {1, 2, 1, 2, 1}, 0, false},
@@ -180,7 +180,7 @@ TEST_F(Level08Test, SlotTwoCombinesSelectsOpensAndDeselectsInThatOrder) {
         {"open remote tapped", 2, {1, 4, 1, 4, 1}, 2, {1, 4, 1, 4, 1}, 2, false},
         {"open remote tapped, unlit", 2, {2, 4, 1, 4, 1}, 1, {2, 4, 1, 4, 1}, 1, false},
         {"spent remote tapped", 2, {1, 5, 1, 4, 1}, 0, {1, 5, 1, 4, 1}, 0, false},
-        {"used batteries tapped", 4, {1, 3, 1, 4, 1}, 0, {1, 3, 1, 4, 1}, 0, false},
+        {"used battery tapped", 4, {1, 3, 1, 4, 1}, 0, {1, 3, 1, 4, 1}, 0, false},
         {"empty slot 5 tapped", 5, {2, 2, 2, 2, 1}, 0, {2, 2, 2, 2, 1}, 0, false},
         {"used bulb tapped", 3, {1, 1, 4, 1, 1}, 0, {1, 1, 4, 1, 1}, 0, false},
         {"key tapped", 1, {2, 1, 1, 1, 1}, 0, {2, 1, 1, 1, 1}, 1, false},

@@ -16,14 +16,14 @@ constexpr int kPicture = 17;
 constexpr int kUnlockedDoor = 21;
 constexpr int kSafe = 22;
 
-// Slots: 1 the key, 2 the remote, 3 the bulb, 4 the batteries; slot 5 stays empty.
+// Slots: 1 the key, 2 the remote, 3 the bulb, 4 the battery; slot 5 stays empty.
 constexpr int kKey = 1;
 constexpr int kRemote = 2;
 constexpr int kBulb = 3;
-constexpr int kBatteries = 4;
+constexpr int kBattery = 4;
 constexpr int kHeld = 2;
 constexpr int kUsed = 4;
-// The remote's states beyond held: with the batteries, open (the volume remote shown), spent.
+// The remote's states beyond held: with the battery, open (the volume remote shown), spent.
 constexpr int kRemoteReady = 3;
 constexpr int kRemoteOpen = 4;
 constexpr int kRemoteSpent = 5;
@@ -75,11 +75,11 @@ Level08::Level08(GameTimeline& game)
                 .play = effects()},
                sceneListeners()),
       keypad_(safeLock(), LV8vastus, sceneListeners()) {
-    for (int slot : {kKey, kBulb, kBatteries, 5}) inventory.setRule(slot, {.selectable = Selectable::ruleB()});
-    // The batteries join the remote only from the batteries' side; the ready remote opens the
+    for (int slot : {kKey, kBulb, kBattery, 5}) inventory.setRule(slot, {.selectable = Selectable::ruleB()});
+    // The battery joins the remote only from the remote's side; the ready remote opens the
     // volume remote.
     inventory.setRule(kRemote, {.selectable = Selectable::ruleB(),
-                                .combination = Combination{.partner = kBatteries},
+                                .combination = Combination{.partner = kBattery},
                                 .own = [this](rt::Event&) { return LV8openPult(); }});
 
     std::vector<Scene> scenes;
@@ -126,7 +126,7 @@ std::vector<Level08::Hotspot> Level08::hotspotTable() {
         {kLamp, "GOLV8fr5", "LV8fr5_fnc", [this] { LV8fr5_fnc(); }},
         {7, "GOLV8fr7", "LV8fr7_fnc", [this] { pickUpAndMoveOn(kBulb, LV8item3); }},
         {12, "GOLV8fr12", "LV8fr12_fnc", [this] { pickUpAndMoveOn(kKey, LV8item1); }},
-        {15, "GOLV8fr15", "LV8fr15_fnc", [this] { pickUpAndMoveOn(kBatteries, LV8item4); }},
+        {15, "GOLV8fr15", "LV8fr15_fnc", [this] { pickUpAndMoveOn(kBattery, LV8item4); }},
         {18, "GOLV8fr18", "LV8fr18_fnc", [this] { pickUpAndMoveOn(kRemote, LV8item2); }},
         {20, "GOLV8fr20", "LV8fr20_fnc", [this] { LV8fr20_fnc(); }},
     });

@@ -1,7 +1,7 @@
 #pragma once
 // Level 8's unit: the eighth room. The bulb in the lamp lets the television's code panel take its
 // code; the solved tile picture opens the way to a safe whose keypad counts only while the
-// television is on; the safe holds the remote, which with the batteries becomes the volume remote,
+// television is on; the safe holds the remote, which with the battery becomes the volume remote,
 // and turning it up past 99 breaks the aquarium, which frees the door key. Three hub views, the
 // door-open view and eighteen close-ups.
 #include <functional>
