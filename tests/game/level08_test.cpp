@@ -2,13 +2,14 @@
 // scene, its keys attached once however often it is opened, its limits, slot 2's branches in
 // every state, the routes the flags pick, the dials, tiles, keypad and painting on later visits,
 // the remote left open through the options panel, and the sequel dialog after the exit.
+#include "game/levels/level08.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "game/levels/level08.h"
 #include "game/timeline_layout.h"
 #include "game_fixture.h"
 #include "model/ad_manifest.h"

@@ -105,16 +105,14 @@ std::vector<Level08::Hotspot> Level08::hotspotTable() {
     // The three hub views carry the same eight hotspots: `_fnc` on the first, `_fnc2` and `_fnc3`
     // on the others.
     const std::pair<const char*, std::function<void()>> places[] = {
-        {"4", [this] { go(Fx::walkPast, {{!LV8lamp, "LV8fr4"}, {"LV8fr5"}}); }},
-        {"6", [this] { go(Fx::walkPast, {{!LV8item3, "LV8fr6"}, {"LV8fr7"}}); }},
-        {"8", [this] { go(Fx::walkPast, {"LV8fr8"}); }},
-        {"9", [this] {
-             go(Fx::walkPast, {{!LV8lamp, "LV8fr9"}, {!LV8akva, "LV8fr10"}, {!LV8item1, "LV8fr11"}, {"LV8fr12"}});
-         }},
-        {"13", [this] { go(Fx::walkPast, {"LV8fr13"}); }},
-        {"14", [this] { go(Fx::walkPast, {{!LV8item4, "LV8fr14"}, {"LV8fr15"}}); }},
-        {"16", [this] { go(Fx::walkPast, {{!LV8maal, "LV8fr16"}, {"LV8fr21"}}); }},
-        {"19", [this] { go(Fx::walkPast, {"LV8fr19"}); }},
+        {"4", walk({{&LV8lamp, "LV8fr4"}}, "LV8fr5")},
+        {"6", walk({{&LV8item3, "LV8fr6"}}, "LV8fr7")},
+        {"8", walk({}, "LV8fr8")},
+        {"9", walk({{&LV8lamp, "LV8fr9"}, {&LV8akva, "LV8fr10"}, {&LV8item1, "LV8fr11"}}, "LV8fr12")},
+        {"13", walk({}, "LV8fr13")},
+        {"14", walk({{&LV8item4, "LV8fr14"}}, "LV8fr15")},
+        {"16", walk({{&LV8maal, "LV8fr16"}}, "LV8fr21")},
+        {"19", walk({}, "LV8fr19")},
     };
     for (int hub = 1; hub <= 3; ++hub) {
         const std::string suffix = hub == 1 ? "_fnc" : "_fnc" + std::to_string(hub);
@@ -122,14 +120,14 @@ std::vector<Level08::Hotspot> Level08::hotspotTable() {
             t.push_back({hub, std::string("GOLV8fr") + n, std::string("LV8fr") + n + suffix, run});
     }
     t.insert(t.end(), {
-        {kDoorOpen, "GOLV8fr19", "LV8fr19_end", [this] { levelExit(); }},
-        {kLamp, "GOLV8fr5", "LV8fr5_fnc", [this] { LV8fr5_fnc(); }},
-        {7, "GOLV8fr7", "LV8fr7_fnc", [this] { pickUpAndMoveOn(kBulb, LV8item3); }},
-        {12, "GOLV8fr12", "LV8fr12_fnc", [this] { pickUpAndMoveOn(kKey, LV8item1); }},
-        {15, "GOLV8fr15", "LV8fr15_fnc", [this] { pickUpAndMoveOn(kBattery, LV8item4); }},
-        {18, "GOLV8fr18", "LV8fr18_fnc", [this] { pickUpAndMoveOn(kRemote, LV8item2); }},
-        {20, "GOLV8fr20", "LV8fr20_fnc", [this] { LV8fr20_fnc(); }},
-    });
+                          {kDoorOpen, "GOLV8fr19", "LV8fr19_end", [this] { levelExit(); }},
+                          {kLamp, "GOLV8fr5", "LV8fr5_fnc", [this] { LV8fr5_fnc(); }},
+                          {7, "GOLV8fr7", "LV8fr7_fnc", [this] { pickUpAndMoveOn(kBulb, LV8item3); }},
+                          {12, "GOLV8fr12", "LV8fr12_fnc", [this] { pickUpAndMoveOn(kKey, LV8item1); }},
+                          {15, "GOLV8fr15", "LV8fr15_fnc", [this] { pickUpAndMoveOn(kBattery, LV8item4); }},
+                          {18, "GOLV8fr18", "LV8fr18_fnc", [this] { pickUpAndMoveOn(kRemote, LV8item2); }},
+                          {20, "GOLV8fr20", "LV8fr20_fnc", [this] { LV8fr20_fnc(); }},
+                      });
     // Every close-up's back button, numbered from scene 5 on; the unlocked door's opens the door
     // onto the door-open view.
     for (int scene = kLamp; scene <= kScenes; ++scene) {
@@ -144,6 +142,14 @@ std::vector<Level08::Hotspot> Level08::hotspotTable() {
 void Level08::setUpHotspots(int scene) {
     for (const auto& h : hotspots_)
         if (h.scene == scene) tap(h.path, h.handler.c_str(), h.run);
+}
+
+std::function<void()> Level08::walk(std::vector<std::pair<const bool*, std::string>> untilSet, std::string otherwise) {
+    return [this, untilSet = std::move(untilSet), otherwise = std::move(otherwise)] {
+        for (const auto& [flag, label] : untilSet)
+            if (!*flag) return go(Fx::walkPast, {Target(label)});
+        go(Fx::walkPast, {Target(otherwise)});
+    };
 }
 
 void Level08::hubBack() {
@@ -353,8 +359,8 @@ void Level08::declareSceneUses(rt::InstanceUses& uses) {
     for (int i = 1; i <= kTiles; ++i) uses.require(frameOf(kPicture), "LV8pz" + std::to_string(i));
     const int safe = frameOf(kSafe);
     for (const char* path : {"LV8seif", "LV8maalike", kKeypad}) uses.require(safe, path);
-    for (const char* key : {"nm0", "nm1", "nm2", "nm3", "nm4", "nm5", "nm6", "nm7", "nm8", "nm9", "nmC", "cSule",
-                            "cTagasi", "cArv"})
+    for (const char* key :
+         {"nm0", "nm1", "nm2", "nm3", "nm4", "nm5", "nm6", "nm7", "nm8", "nm9", "nmC", "cSule", "cTagasi", "cArv"})
         uses.require(safe, std::string(kKeypad) + ".LV8" + key);
 }
 

@@ -6,6 +6,7 @@
 // door-open view and eighteen close-ups.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/levels/level.h"
@@ -58,6 +59,9 @@ private:
     };
     std::vector<Hotspot> hotspotTable();
     void setUpHotspots(int scene);
+    // A hub hotspot: `walkPast`, the teardown and the first place whose flag is still false, else
+    // the last place.
+    std::function<void()> walk(std::vector<std::pair<const bool*, std::string>> untilSet, std::string otherwise);
     // Every close-up's back button: the hub view the lamp and the aquarium pick.
     void hubBack();
 
