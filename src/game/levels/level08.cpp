@@ -1,8 +1,368 @@
 #include "game/levels/level08.h"
 
+#include "game/game_timeline.h"
 #include "game/member_registry.h"
+#include "game/timeline_layout.h"
+#include "runtime/stage_data.h"
 
 namespace game {
+
+namespace {
+constexpr int kScenes = 22;
+constexpr int kDoorOpen = 4;
+constexpr int kLamp = 5;
+constexpr int kTelevision = 14;
+constexpr int kPicture = 17;
+constexpr int kUnlockedDoor = 21;
+constexpr int kSafe = 22;
+
+// Slots: 1 the key, 2 the remote, 3 the bulb, 4 the battery; slot 5 stays empty.
+constexpr int kKey = 1;
+constexpr int kRemote = 2;
+constexpr int kBulb = 3;
+constexpr int kBattery = 4;
+constexpr int kHeld = 2;
+constexpr int kUsed = 4;
+// The remote's states beyond held: with the battery, open (the volume remote shown), spent.
+constexpr int kRemoteReady = 3;
+constexpr int kRemoteOpen = 4;
+constexpr int kRemoteSpent = 5;
+
+constexpr double kLoudest = 99;
+constexpr double kBroken = 100;
+
+constexpr const char* kPult = "LV8pult";
+constexpr const char* kVolume = "LV8pult.LV8volume";
+constexpr const char* kVolMin = "LV8pult.LV8volMin";
+constexpr const char* kVolPlus = "LV8pult.LV8volPlus";
+constexpr const char* kPultNupp = "LV8pult.LV8pultNupp";
+constexpr const char* kPultClose = "LV8asi2_close";
+
+constexpr const char* kDials[] = {"LV8nu1", "LV8nu2", "LV8nu3"};
+constexpr const char* kReadouts[] = {"LV8tele1", "LV8tele2", "LV8tele3"};
+// The code the television takes, as the read-outs show it: dial frame f shows digit f - 1.
+constexpr int kTelevisionCode[] = {1, 9, 2};
+constexpr int kTiles = 12;
+constexpr const char* kKeypad = "LV8kalkulaator";
+constexpr const char* kSafeCode = "7771";
+
+int frameOf(int scene) {
+    return framesOfLevel(8).first + scene - 1;
+}
+
+// The whole numbers of the volume and the television's digits, as plain decimal digits.
+std::string digits(double value) {
+    return std::to_string(static_cast<int>(value));
+}
+}  // namespace
+
+Level08::Level08(GameTimeline& game)
+    : Level(game, 8),
+      hotspots_(hotspotTable()),
+      panel_({.openerAllowed = [this] { return !LV8onoff; }, .play = effects()}, sceneListeners()),
+      television_(televisionLock(), sceneListeners()),
+      picture_({.startAngles = {180, -90, -90, 90, 180, 180, 90, -90, 90, 90, 180, -90},
+                .tapSound = "scratch",
+                .gate = [this] { return !LV8maal; },
+                .onSolved =
+                    [this] {
+                        LV8maal = true;
+                        LV8maal2 = true;
+                        play(Fx::liiguta_midagi);
+                        picture_.makeInsensitive();
+                        leave("LV8fr21");
+                    },
+                .play = effects()},
+               sceneListeners()),
+      keypad_(safeLock(), LV8vastus, sceneListeners()) {
+    for (int slot : {kKey, kBulb, kBattery, 5}) inventory.setRule(slot, {.selectable = Selectable::ruleB()});
+    // The battery joins the remote only from the remote's side; the ready remote opens the
+    // volume remote.
+    inventory.setRule(kRemote, {.selectable = Selectable::ruleB(),
+                                .combination = Combination{.partner = kBattery},
+                                .own = [this](rt::Event&) { return LV8openPult(); }});
+
+    std::vector<Scene> scenes;
+    for (int k = 1; k <= kScenes; ++k) scenes.push_back({[this, k] { setUpHotspots(k); }});
+    for (int hub = 1; hub <= kDoorOpen; ++hub)
+        scenes[static_cast<size_t>(hub - 1)] = {[this, hub] {
+            if (hub == 1) hidePult();
+            LV8hubRestore();
+            setUpHotspots(hub);
+        }};
+    scenes[kTelevision - 1] = {[this] { setUpTelevision(); },
+                               [this] {
+                                   panel_.teardown();
+                                   television_.teardown();
+                               }};
+    scenes[kPicture - 1] = {[this] { setUpPicture(); }, [this] { picture_.teardown(); }};
+    scenes[kSafe - 1] = {[this] { setUpSafe(); }, [this] { keypad_.teardown(); }};
+    defineScenes(std::move(scenes));
+}
+
+std::vector<Level08::Hotspot> Level08::hotspotTable() {
+    std::vector<Hotspot> t;
+    // The three hub views carry the same eight hotspots: `_fnc` on the first, `_fnc2` and `_fnc3`
+    // on the others.
+    const std::pair<const char*, std::function<void()>> places[] = {
+        {"4", walk({{&LV8lamp, "LV8fr4"}}, "LV8fr5")},
+        {"6", walk({{&LV8item3, "LV8fr6"}}, "LV8fr7")},
+        {"8", walk({}, "LV8fr8")},
+        {"9", walk({{&LV8lamp, "LV8fr9"}, {&LV8akva, "LV8fr10"}, {&LV8item1, "LV8fr11"}}, "LV8fr12")},
+        {"13", walk({}, "LV8fr13")},
+        {"14", walk({{&LV8item4, "LV8fr14"}}, "LV8fr15")},
+        {"16", walk({{&LV8maal, "LV8fr16"}}, "LV8fr21")},
+        {"19", walk({}, "LV8fr19")},
+    };
+    for (int hub = 1; hub <= 3; ++hub) {
+        const std::string suffix = hub == 1 ? "_fnc" : "_fnc" + std::to_string(hub);
+        for (const auto& [n, run] : places)
+            t.push_back({hub, std::string("GOLV8fr") + n, std::string("LV8fr") + n + suffix, run});
+    }
+    t.insert(t.end(), {
+                          {kDoorOpen, "GOLV8fr19", "LV8fr19_end", [this] { levelExit(); }},
+                          {kLamp, "GOLV8fr5", "LV8fr5_fnc", [this] { LV8fr5_fnc(); }},
+                          {7, "GOLV8fr7", "LV8fr7_fnc", [this] { pickUpAndMoveOn(kBulb, LV8item3); }},
+                          {12, "GOLV8fr12", "LV8fr12_fnc", [this] { pickUpAndMoveOn(kKey, LV8item1); }},
+                          {15, "GOLV8fr15", "LV8fr15_fnc", [this] { pickUpAndMoveOn(kBattery, LV8item4); }},
+                          {18, "GOLV8fr18", "LV8fr18_fnc", [this] { pickUpAndMoveOn(kRemote, LV8item2); }},
+                          {20, "GOLV8fr20", "LV8fr20_fnc", [this] { LV8fr20_fnc(); }},
+                      });
+    // Every close-up's back button, numbered from scene 5 on; the unlocked door's opens the door
+    // onto the door-open view.
+    for (int scene = kLamp; scene <= kScenes; ++scene) {
+        std::function<void()> run = [this] { hubBack(); };
+        if (scene == kUnlockedDoor) run = [this] { go({Fx::uksAvaneb, Fx::walkBak}, {"LV8fr3"}); };
+        const std::string handler = scene == kLamp ? "LV8fr1_fnc" : "LV8fr1_fnc" + std::to_string(scene - 4);
+        t.push_back({scene, "GOLV8fr1", handler, std::move(run)});
+    }
+    return t;
+}
+
+void Level08::setUpHotspots(int scene) {
+    for (const auto& h : hotspots_)
+        if (h.scene == scene) tap(h.path, h.handler.c_str(), h.run);
+}
+
+std::function<void()> Level08::walk(std::vector<std::pair<const bool*, std::string>> untilSet, std::string otherwise) {
+    return [this, untilSet = std::move(untilSet), otherwise = std::move(otherwise)] {
+        for (const auto& [flag, label] : untilSet)
+            if (!*flag) return go(Fx::walkPast, {Target(label)});
+        go(Fx::walkPast, {Target(otherwise)});
+    };
+}
+
+void Level08::hubBack() {
+    back({{!LV8lamp, "lefkalv8"}, {!LV8akva, "LV8fr1"}, {"LV8fr2"}});
+}
+
+void Level08::LV8hubRestore() {
+    if (LV8maal) clip("LV8painting").gotoAndStop(2);
+    if (LV8onoff) clip("LV8screen_big").gotoAndStop(2);
+}
+
+void Level08::pickUpAndMoveOn(int slot, bool& itemFlag) {
+    inventory.pickUp(slot, kHeld, itemFlag);
+    leave(Target::next());
+}
+
+// The lamp takes the bulb only while the bulb's slot is selected.
+void Level08::LV8fr5_fnc() {
+    if (!inventory.selected(kBulb, kHeld)) return;
+    LV8lamp = true;
+    inventory.use(kBulb, kUsed);
+    play(Fx::putPlace);
+    leave(Target::next());
+}
+
+// The key unlocks the door without a flag: the unlocked door is only scene 21.
+void Level08::LV8fr20_fnc() {
+    if (!inventory.selected(kKey, kHeld)) return;
+    inventory.use(kKey, kUsed);
+    play(Fx::keyPut);
+    leave(Target::next());
+}
+
+// Slot 2's third branch. Its four keys' listeners are added on every opening; adding one that is
+// there already keeps one, and only the level's uninstall takes them off.
+bool Level08::LV8openPult() {
+    if (inventory.state(kRemote) != kRemoteReady || inventory.lit(kRemote)) return false;
+    showVolume();
+    part(kPult).visible = true;
+    levelTap(kPultNupp, "LV8pultNupp_fnc", [this] { LV8pultNupp_fnc(); });
+    levelTap(kVolMin, "LV8volMin_fnc", [this] { LV8volMin_fnc(); });
+    levelTap(kVolPlus, "LV8volPlus_fnc", [this] { LV8volPlus_fnc(); });
+    levelTap(kPultClose, "LV8close_pult", [this] { LV8close_pult(); });
+    part(kPultClose).visible = true;
+    inventory.select(kRemote);
+    inventory.setState(kRemote, kRemoteOpen);
+    return true;
+}
+
+void Level08::LV8pultNupp_fnc() {
+    play(Fx::tick);
+}
+
+void Level08::LV8volMin_fnc() {
+    if (LV8misVolume <= 0) return;
+    play(Fx::tick);
+    LV8misVolume -= 1;
+    showVolume();
+}
+
+void Level08::LV8volPlus_fnc() {
+    if (LV8misVolume < kLoudest) {
+        play(Fx::tick);
+        LV8misVolume += 1;
+        showVolume();
+    } else if (LV8misVolume == kLoudest) {
+        breakTheAquarium();
+    }
+}
+
+void Level08::LV8close_pult() {
+    hidePult();
+    play(Fx::valikItemBC);
+    inventory.setLit(kRemote, false);
+    inventory.setState(kRemote, kRemoteReady);
+}
+
+// The loudest step breaks the aquarium wherever the player is; only the hub view and the
+// aquarium's close-up that show it whole move on to their broken forms.
+void Level08::breakTheAquarium() {
+    hidePult();
+    inventory.setLit(kRemote, false);
+    inventory.setState(kRemote, kRemoteSpent);
+    play({Fx::shatter, Fx::waterRush, Fx::tick});
+    LV8misVolume = kBroken;
+    showVolume();
+    LV8akva = true;
+    const std::string here = game_.currentLabel();
+    if (here == "LV8fr1" || here == "LV8fr10") leave(Target::next());
+}
+
+void Level08::showVolume() {
+    game_.get<rt::TextField>(kVolume).text = digits(LV8misVolume);
+}
+
+void Level08::hidePult() {
+    part(kPult).visible = false;
+    part(kPultClose).visible = false;
+}
+
+mechanisms::DialLock::Config Level08::televisionLock() {
+    std::vector<int> answer;
+    for (int digit : kTelevisionCode) answer.push_back(digit + 1);
+    return {.frames = 10,
+            .answer = answer,
+            .dialSound = "swis",
+            .gate = [this] { return LV8lamp; },
+            .solved = [this] { return LV8onoff; },
+            .onOpen =
+                [this] {
+                    LV8onoff = true;
+                    play(Fx::compComp);
+                    clip("LV8screen").gotoAndStop(2);
+                    panel_.hide();
+                },
+            .onTurn = [this](size_t dial, int frame) { showNumber(static_cast<int>(dial) + 1, frame - 1); },
+            .play = effects()};
+}
+
+// The panel and its dials hidden, the numbers back to 0, the restore, then the listeners.
+void Level08::setUpTelevision() {
+    std::vector<rt::DisplayObject*> dials;
+    std::vector<mechanisms::DialLock::Dial> lock;
+    for (const char* d : kDials) {
+        dials.push_back(&part(d));
+        lock.push_back({&clip(d)});
+    }
+    panel_.install(dials, part("LV8putNumber"), &part("LV8kastike"));
+    for (int i = 1; i <= 3; ++i) showNumber(i, 0);
+    LV8checkCH14();
+    setUpHotspots(kTelevision);
+    television_.install(lock);
+}
+
+void Level08::LV8checkCH14() {
+    if (!LV8onoff) return;
+    for (int i = 1; i <= 3; ++i) showNumber(i, kTelevisionCode[i - 1]);
+    clip("LV8screen").gotoAndStop(2);
+}
+
+void Level08::showNumber(int dial, double number) {
+    double* numbers[] = {&LV8tvnumber1, &LV8tvnumber2, &LV8tvnumber3};
+    *numbers[dial - 1] = number;
+    game_.get<rt::TextField>(kReadouts[dial - 1]).text = digits(number);
+}
+
+void Level08::setUpPicture() {
+    setUpHotspots(kPicture);
+    std::vector<rt::DisplayObject*> tiles;
+    for (int i = 1; i <= kTiles; ++i) tiles.push_back(&part("LV8pz" + std::to_string(i)));
+    picture_.install(tiles);
+}
+
+// The safe opens while the television is on, onto the remote until it has been taken.
+mechanisms::KeypadLock::Config Level08::safeLock() {
+    return {.answer = kSafeCode,
+            .gate = [this] { return LV8onoff; },
+            .routes = {{.when = [this] { return !LV8item2; },
+                        .changes = [this] { untappable("LV8seif"); },
+                        .leave = [this] { leave("LV8fr17"); }},
+                       {.when = [this] { return LV8item2; },
+                        .changes = [this] { untappable("LV8seif"); },
+                        .leave = [this] { leave("LV8fr18"); }}},
+            .play = effects()};
+}
+
+void Level08::setUpSafe() {
+    LV8checkCH22();
+    setUpHotspots(kSafe);
+    auto key = [this](const std::string& name) { return &part(std::string(kKeypad) + ".LV8" + name); };
+    keypad_.install({.opener = part("LV8seif"),
+                     .keypad = part(kKeypad),
+                     .digits = {key("nm0"), key("nm1"), key("nm2"), key("nm3"), key("nm4"), key("nm5"), key("nm6"),
+                                key("nm7"), key("nm8"), key("nm9")},
+                     .clear = *key("nmC"),
+                     .close = {key("cSule"), key("cTagasi")},
+                     .readout = game_.get<rt::TextField>(std::string(kKeypad) + ".LV8cArv")});
+    tap("LV8maalike", "LV8maalike_fnc", [this] { LV8maalike_fnc(); });
+}
+
+// The first visit after the picture is solved shows the painting swung aside.
+void Level08::LV8checkCH22() {
+    if (!LV8maal2) return;
+    LV8maal2 = false;
+    clip("LV8maalike").gotoAndStop(2);
+}
+
+void Level08::LV8maalike_fnc() {
+    auto& painting = clip("LV8maalike");
+    play(Fx::liiguta_midagi);
+    painting.gotoAndStop(painting.currentFrame() == 1 ? 2 : 1);
+}
+
+void Level08::declareSceneUses(rt::InstanceUses& uses) {
+    for (const auto& h : hotspots_) uses.require(frameOf(h.scene), h.path);
+    for (int hub = 1; hub <= kDoorOpen; ++hub) {
+        uses.require(frameOf(hub), "LV8painting");
+        uses.require(frameOf(hub), "LV8screen_big");
+    }
+    const auto& level = framesOfLevel(8);
+    for (const char* path : {kPult, kVolume, kVolMin, kVolPlus, kPultNupp, kPultClose})
+        uses.require(level.first, level.last(), path);
+    const int tv = frameOf(kTelevision);
+    for (const char* path : kDials) uses.require(tv, path);
+    for (const char* path : kReadouts) uses.require(tv, path);
+    for (const char* path : {"LV8kastike", "LV8putNumber", "LV8screen"}) uses.require(tv, path);
+    for (int i = 1; i <= kTiles; ++i) uses.require(frameOf(kPicture), "LV8pz" + std::to_string(i));
+    const int safe = frameOf(kSafe);
+    for (const char* path : {"LV8seif", "LV8maalike", kKeypad}) uses.require(safe, path);
+    for (const char* key :
+         {"nm0", "nm1", "nm2", "nm3", "nm4", "nm5", "nm6", "nm7", "nm8", "nm9", "nmC", "cSule", "cTagasi", "cArv"})
+        uses.require(safe, std::string(kKeypad) + ".LV8" + key);
+}
 
 void Level08::registerFlags(MemberRegistry& r) {
     GAME_MEMBER(r, LV8item1);

@@ -1,8 +1,19 @@
 #pragma once
-// Level 8's unit: its flags and, on the scene machinery, its scenes.
+// Level 8's unit: the eighth room. The bulb in the lamp lets the television's code panel take its
+// code; the solved tile picture opens the way to a safe whose keypad counts only while the
+// television is on; the safe holds the remote, which with the battery becomes the volume remote,
+// and turning it up past 99 breaks the aquarium, which frees the door key. Three hub views, the
+// door-open view and eighteen close-ups.
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/levels/level.h"
+#include "game/mechanisms/code_panel.h"
+#include "game/mechanisms/dial_lock.h"
+#include "game/mechanisms/keypad_lock.h"
+#include "game/mechanisms/tile_picture.h"
 
 namespace game {
 
@@ -26,7 +37,7 @@ struct Level08Flags {
 // Level 8: the lamp, the television, the volume remote, the aquarium and the tile picture.
 class Level08 final : public Level, public Level08Flags {
 public:
-    explicit Level08(GameTimeline& game) : Level(game, 8) {}
+    explicit Level08(GameTimeline& game);
 
     void resetFlags() override { resetTo<Level08Flags>(*this); }
 
@@ -36,6 +47,57 @@ public:
 
 protected:
     void registerFlags(MemberRegistry& registry) override;
+    void declareSceneUses(rt::InstanceUses& uses) override;
+
+private:
+    // One hotspot of a scene: the instance, its handler's name and what the handler does.
+    struct Hotspot {
+        int scene;
+        std::string path;
+        std::string handler;
+        std::function<void()> run;
+    };
+    std::vector<Hotspot> hotspotTable();
+    void setUpHotspots(int scene);
+    // A hub hotspot: `walkPast`, the teardown and the first place whose flag is still false, else
+    // the last place.
+    std::function<void()> walk(std::vector<std::pair<const bool*, std::string>> untilSet, std::string otherwise);
+    // Every close-up's back button: the hub view the lamp and the aquarium pick.
+    void hubBack();
+
+    // The hub restore of scenes 1 to 4: the painting and the big screen as the puzzles left them.
+    void LV8hubRestore();
+    // Item pick-ups and uses.
+    void pickUpAndMoveOn(int slot, bool& itemFlag);
+    void LV8fr5_fnc();
+    void LV8fr20_fnc();
+
+    // The volume remote over the inventory bar.
+    bool LV8openPult();
+    void LV8pultNupp_fnc();
+    void LV8volMin_fnc();
+    void LV8volPlus_fnc();
+    void LV8close_pult();
+    void breakTheAquarium();
+    void showVolume();
+    void hidePult();
+
+    // The television (scene 14), the picture (scene 17), the safe and the painting (scene 22).
+    void setUpTelevision();
+    void LV8checkCH14();
+    void showNumber(int dial, double number);
+    mechanisms::DialLock::Config televisionLock();
+    void setUpPicture();
+    void setUpSafe();
+    void LV8checkCH22();
+    void LV8maalike_fnc();
+    mechanisms::KeypadLock::Config safeLock();
+
+    std::vector<Hotspot> hotspots_;
+    mechanisms::CodePanel panel_;
+    mechanisms::DialLock television_;
+    mechanisms::TilePicture picture_;
+    mechanisms::KeypadLock keypad_;
 };
 
 }  // namespace game
