@@ -46,10 +46,6 @@ constexpr int kTiles = 12;
 constexpr const char* kKeypad = "LV8kalkulaator";
 constexpr const char* kSafeCode = "7771";
 
-int frameOf(int scene) {
-    return framesOfLevel(8).first + scene - 1;
-}
-
 // The whole numbers of the volume and the television's digits, as plain decimal digits.
 std::string digits(double value) {
     return std::to_string(static_cast<int>(value));
@@ -58,7 +54,6 @@ std::string digits(double value) {
 
 Level08::Level08(GameTimeline& game)
     : Level(game, 8),
-      hotspots_(hotspotTable()),
       panel_({.openerAllowed = [this] { return !LV8onoff; }, .play = effects()}, sceneListeners()),
       television_(televisionLock(), sceneListeners()),
       picture_({.startAngles = {180, -90, -90, 90, 180, 180, 90, -90, 90, 90, 180, -90},
@@ -75,6 +70,7 @@ Level08::Level08(GameTimeline& game)
                 .play = effects()},
                sceneListeners()),
       keypad_(safeLock(), LV8vastus, sceneListeners()) {
+    defineHotspots(hotspotTable());
     for (int slot : {kKey, kBulb, kBattery, 5}) inventory.setRule(slot, {.selectable = Selectable::ruleB()});
     // The battery joins the remote only from the remote's side; the ready remote opens the
     // volume remote.
@@ -137,11 +133,6 @@ std::vector<Level08::Hotspot> Level08::hotspotTable() {
         t.push_back({scene, "GOLV8fr1", handler, std::move(run)});
     }
     return t;
-}
-
-void Level08::setUpHotspots(int scene) {
-    for (const auto& h : hotspots_)
-        if (h.scene == scene) tap(h.path, h.handler.c_str(), h.run);
 }
 
 std::function<void()> Level08::walk(std::vector<std::pair<const bool*, std::string>> untilSet, std::string otherwise) {
@@ -344,20 +335,19 @@ void Level08::LV8maalike_fnc() {
 }
 
 void Level08::declareSceneUses(rt::InstanceUses& uses) {
-    for (const auto& h : hotspots_) uses.require(frameOf(h.scene), h.path);
     for (int hub = 1; hub <= kDoorOpen; ++hub) {
-        uses.require(frameOf(hub), "LV8painting");
-        uses.require(frameOf(hub), "LV8screen_big");
+        uses.require(frameOfScene(hub), "LV8painting");
+        uses.require(frameOfScene(hub), "LV8screen_big");
     }
     const auto& level = framesOfLevel(8);
     for (const char* path : {kPult, kVolume, kVolMin, kVolPlus, kPultNupp, kPultClose})
         uses.require(level.first, level.last(), path);
-    const int tv = frameOf(kTelevision);
+    const int tv = frameOfScene(kTelevision);
     for (const char* path : kDials) uses.require(tv, path);
     for (const char* path : kReadouts) uses.require(tv, path);
     for (const char* path : {"LV8kastike", "LV8putNumber", "LV8screen"}) uses.require(tv, path);
-    for (int i = 1; i <= kTiles; ++i) uses.require(frameOf(kPicture), "LV8pz" + std::to_string(i));
-    const int safe = frameOf(kSafe);
+    for (int i = 1; i <= kTiles; ++i) uses.require(frameOfScene(kPicture), "LV8pz" + std::to_string(i));
+    const int safe = frameOfScene(kSafe);
     for (const char* path : {"LV8seif", "LV8maalike", kKeypad}) uses.require(safe, path);
     for (const char* key :
          {"nm0", "nm1", "nm2", "nm3", "nm4", "nm5", "nm6", "nm7", "nm8", "nm9", "nmC", "cSule", "cTagasi", "cArv"})

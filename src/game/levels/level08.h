@@ -50,15 +50,7 @@ protected:
     void declareSceneUses(rt::InstanceUses& uses) override;
 
 private:
-    // One hotspot of a scene: the instance, its handler's name and what the handler does.
-    struct Hotspot {
-        int scene;
-        std::string path;
-        std::string handler;
-        std::function<void()> run;
-    };
     std::vector<Hotspot> hotspotTable();
-    void setUpHotspots(int scene);
     // A hub hotspot: `walkPast`, the teardown and the first place whose flag is still false, else
     // the last place.
     std::function<void()> walk(std::vector<std::pair<const bool*, std::string>> untilSet, std::string otherwise);
@@ -93,7 +85,6 @@ private:
     void LV8maalike_fnc();
     mechanisms::KeypadLock::Config safeLock();
 
-    std::vector<Hotspot> hotspots_;
     mechanisms::CodePanel panel_;
     mechanisms::DialLock television_;
     mechanisms::TilePicture picture_;
