@@ -132,6 +132,11 @@ void Level::leave(const Target& to) {
     move(to);
 }
 
+void Level::pickUpAndMoveOn(int slot, int state, bool& itemFlag) {
+    inventory.pickUp(slot, state, itemFlag);
+    leave(Target::next());
+}
+
 void Level::teardown() {
     if (game_.hetkePuhastus) game_.hetkePuhastus();
 }

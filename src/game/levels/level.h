@@ -144,6 +144,9 @@ protected:
     void back(Routes routes) { go(Fx::walkBak, routes); }
     // The current scene's teardown and the move, without a sound (after a pick-up or an item use).
     void leave(const Target& to);
+    // The commonest pick-up: the item into its slot's state, then the teardown and the next frame
+    // (the same place without the item).
+    void pickUpAndMoveOn(int slot, int state, bool& itemFlag);
     // The two halves of `leave`, for handlers whose steps come in another order (the teardown
     // first, then an effect or a flag, then the move).
     void teardown();

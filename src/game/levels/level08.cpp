@@ -118,10 +118,10 @@ std::vector<Level08::Hotspot> Level08::hotspotTable() {
     t.insert(t.end(), {
                           {kDoorOpen, "GOLV8fr19", "LV8fr19_end", [this] { levelExit(); }},
                           {kLamp, "GOLV8fr5", "LV8fr5_fnc", [this] { LV8fr5_fnc(); }},
-                          {7, "GOLV8fr7", "LV8fr7_fnc", [this] { pickUpAndMoveOn(kBulb, LV8item3); }},
-                          {12, "GOLV8fr12", "LV8fr12_fnc", [this] { pickUpAndMoveOn(kKey, LV8item1); }},
-                          {15, "GOLV8fr15", "LV8fr15_fnc", [this] { pickUpAndMoveOn(kBattery, LV8item4); }},
-                          {18, "GOLV8fr18", "LV8fr18_fnc", [this] { pickUpAndMoveOn(kRemote, LV8item2); }},
+                          {7, "GOLV8fr7", "LV8fr7_fnc", [this] { pickUpAndMoveOn(kBulb, kHeld, LV8item3); }},
+                          {12, "GOLV8fr12", "LV8fr12_fnc", [this] { pickUpAndMoveOn(kKey, kHeld, LV8item1); }},
+                          {15, "GOLV8fr15", "LV8fr15_fnc", [this] { pickUpAndMoveOn(kBattery, kHeld, LV8item4); }},
+                          {18, "GOLV8fr18", "LV8fr18_fnc", [this] { pickUpAndMoveOn(kRemote, kHeld, LV8item2); }},
                           {20, "GOLV8fr20", "LV8fr20_fnc", [this] { LV8fr20_fnc(); }},
                       });
     // Every close-up's back button, numbered from scene 5 on; the unlocked door's opens the door
@@ -150,11 +150,6 @@ void Level08::hubBack() {
 void Level08::LV8hubRestore() {
     if (LV8maal) clip("LV8painting").gotoAndStop(2);
     if (LV8onoff) clip("LV8screen_big").gotoAndStop(2);
-}
-
-void Level08::pickUpAndMoveOn(int slot, bool& itemFlag) {
-    inventory.pickUp(slot, kHeld, itemFlag);
-    leave(Target::next());
 }
 
 // The lamp takes the bulb only while the bulb's slot is selected.

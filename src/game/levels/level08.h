@@ -59,8 +59,6 @@ private:
 
     // The hub restore of scenes 1 to 4: the painting and the big screen as the puzzles left them.
     void LV8hubRestore();
-    // Item pick-ups and uses.
-    void pickUpAndMoveOn(int slot, bool& itemFlag);
     void LV8fr5_fnc();
     void LV8fr20_fnc();
 

@@ -172,11 +172,6 @@ void Level10::hubBack() {
           {LV10anubis && LV10horus, "LV10fr3"}});
 }
 
-void Level10::pickUpAndMoveOn(int slot, int state, bool& itemFlag) {
-    inventory.pickUp(slot, state, itemFlag);
-    leave(Target::next());
-}
-
 // The pick breaks the brick.
 void Level10::LV10fr8_fnc() {
     if (!inventory.selected(kSlot2, kHeld)) return;

@@ -53,8 +53,6 @@ private:
     // Every close-up's back button but the unlocked door's: the hub view the two statues pick.
     void hubBack();
 
-    // Item pick-ups: the slot, the sparkle, the flag, `collectItem`, the next close-up.
-    void pickUpAndMoveOn(int slot, int state, bool& itemFlag);
     void LV10fr8_fnc();
     // The two statues' places: `placed` is the statue's flag, `other` the other statue's.
     void placeStatue(int slot, int usedState, bool& placed, bool other);

@@ -302,11 +302,6 @@ std::vector<SlotRow> Level11::slot5Rows() {
     };
 }
 
-void Level11::pickUpAndMoveOn(int slot, int state, bool& itemFlag) {
-    inventory.pickUp(slot, state, itemFlag);
-    leave(Target::next());
-}
-
 // Item 3: the teardown (which marks the narrow painting as moved aside), then the painting back
 // home for the view that follows.
 void Level11::LV11fr5_fnc() {

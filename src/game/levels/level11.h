@@ -57,8 +57,6 @@ private:
     std::vector<SlotRow> slot2Rows();
     std::vector<SlotRow> slot5Rows();
 
-    // Pick-ups and item uses.
-    void pickUpAndMoveOn(int slot, int state, bool& itemFlag);
     void LV11fr5_fnc();
     void takePaperHalf(const char* clip, int otherHalf, int alone, bool& itemFlag);
     void LV11fr16_fnc();

@@ -203,11 +203,6 @@ void Level12::hubBack() {
     back({{!LV12kroon, kHub1}, {kHub2}});
 }
 
-void Level12::pickUpAndMoveOn(int slot, int state, bool& itemFlag) {
-    inventory.pickUp(slot, state, itemFlag);
-    leave(Target::next());
-}
-
 void Level12::LV12lapp_fnc() {
     part("LV12lapp").visible = false;
     inventory.pickUp(kSlot1, kRag, LV12item8);

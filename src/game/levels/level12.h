@@ -57,8 +57,6 @@ private:
     // Every close-up's back button: hub view 1 until the crown is on its place, then hub view 2.
     void hubBack();
 
-    // Item pick-ups and uses.
-    void pickUpAndMoveOn(int slot, int state, bool& itemFlag);
     void LV12lapp_fnc();
     void LV12fr13_fnc();
     void LV12fr14_fnc();
