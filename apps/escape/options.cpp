@@ -54,7 +54,8 @@ std::string helpText() {
            headless::commandSummary() +
            "  help lists them, quit ends the run (so does the end of input).\n"
            "\n"
-           "The play-script guide, docs/play-scripts.md, explains every command.\n";
+           "The play-script guide, docs/play-scripts.md (installed in share/doc/escape), explains\n"
+           "every command.\n";
 }
 
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& o) {
