@@ -2,17 +2,24 @@
 // (play scripts or a text console on standard input), and a text console when there is no display.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
+#include "assets.h"
+#include "game/game_timeline.h"
 #include "options.h"
 #include "platform/headless/app_host.h"
 #include "platform/headless/device_setup.h"
 #include "platform/headless/game_probe.h"
 #include "platform/headless/script.h"
 #include "runtime/log.h"
+#include "system_logs.h"
+#include "temp_data_folder.h"
 #ifdef ESCAPE_WINDOW
 #include "platform/sdl/play_window.h"
 #include "platform/sdl/window.h"
@@ -20,30 +27,61 @@
 
 namespace {
 
-// A fresh data folder for a run that names none, removed when the run ends.
-struct TempDir {
-    std::filesystem::path path;
-    TempDir() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "escape-XXXXXX").string();
-        if (::mkdtemp(tmpl.data())) path = tmpl;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        if (!path.empty()) std::filesystem::remove_all(path, ec);
-    }
-};
+// Reads a play script; an error text when it cannot.
+std::optional<std::string> readScript(const std::filesystem::path& file, std::string& text) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) return "cannot read script " + file.string() + ": it is a folder";
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return "cannot read script " + file.string() + ": " + std::strerror(errno);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return "cannot read script " + file.string() + ": " + std::strerror(errno);
+    text = ss.str();
+    return std::nullopt;
+}
 
-int runCommands(headless::AppHost& host, std::istream& in, bool interactive) {
+// The scene the game shows, as the console reports it.
+std::string sceneText(headless::AppHost& host) {
+    auto& root = host.root();
+    const std::string label = root.currentLabel();
+    const std::string frame = "frame " + std::to_string(root.currentFrame()) + (label.empty() ? "" : ", \"" + label + "\"");
+    return "scene: " + (root.frameCaption().empty() ? frame : root.frameCaption() + " (" + frame + ")");
+}
+
+std::string trimmed(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+}
+
+// The text console: play-script commands from standard input, plus help and quit. After a command
+// that moved the game to another scene, it says which.
+int runConsole(headless::AppHost& host, std::istream& in, bool interactive) {
+    if (interactive)
+        std::cout << "The text console: a play-script command a line; help lists them, quit ends.\n> " << std::flush;
     int n = 0;
-    if (interactive) std::cout << "> " << std::flush;
+    int frame = host.root().currentFrame();
     for (std::string line; std::getline(in, line);) {
         ++n;
-        std::optional<headless::Command> c;
-        auto err = headless::parseLine(line, n, c);
-        if (!err && c) err = headless::runCommand(host, *c);
-        if (err) {
-            std::cerr << *err << "\n";
-            if (!interactive) return c ? 1 : 2;
+        const std::string word = trimmed(line);
+        if (word == "quit") break;
+        if (word == "help") {
+            std::cout << "Commands (docs/play-scripts.md explains each):\n"
+                      << headless::commandSummary() << "  help, quit\n";
+        } else {
+            std::optional<headless::Command> c;
+            auto err = headless::parseLine(line, n, c, "stdin");
+            if (!err && c) err = headless::runCommand(host, *c);
+            if (err) {
+                std::cerr << *err << "\n";
+                if (!interactive) return c ? 1 : 2;
+            }
+            if (!host.running()) return 1;  // a restart that failed
+            if (host.root().currentFrame() != frame) {
+                frame = host.root().currentFrame();
+                std::cout << sceneText(host) << "\n";
+            }
+            if (host.runtime().exitRequested()) break;
         }
         if (interactive) std::cout << "> " << std::flush;
     }
@@ -63,33 +101,37 @@ bool started(headless::AppHost& host) {
 int main(int argc, char** argv) {
     escape::Options opt;
     if (auto err = escape::parseOptions(std::vector<std::string>(argv + 1, argv + argc), opt)) {
-        std::cerr << "escape: " << *err << "\n" << escape::kUsage;
+        std::cerr << "escape: " << *err << "\n" << escape::kUsage << "(escape --help explains each option)\n";
         return 2;
     }
     if (opt.help) {
-        std::cout << escape::kUsage;
+        std::cout << escape::helpText();
         return 0;
     }
-
-    std::string scriptText;
-    if (!opt.script.empty()) {
-        std::ifstream in(opt.script, std::ios::binary);
-        if (!in) {
-            std::cerr << "escape: cannot read script " << opt.script << "\n";
-            return 2;
-        }
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        scriptText = ss.str();
+    if (opt.version) {
+        std::cout << "escape " << game::GameTimeline::kAppVersion << "\n";
+        return 0;
     }
 
     headless::registerAllCommands();
     std::vector<headless::Command> commands;
-    if (!opt.script.empty())
-        if (auto err = headless::parseScript(scriptText, commands)) {
+    if (!opt.script.empty()) {
+        std::string scriptText;
+        if (auto err = readScript(opt.script, scriptText)) {
+            std::cerr << "escape: " << *err << "\n";
+            return 2;
+        }
+        const std::string file = opt.script.string();
+        if (auto err = headless::parseScript(scriptText, commands, file)) {
             std::cerr << *err << "\n";
             return 2;
         }
+        // A script that does nothing would pass while testing nothing.
+        if (commands.empty()) {
+            std::cerr << file << ": the script has no commands\n";
+            return 2;
+        }
+    }
 
     // The runtime's own warnings always reach stderr; the system's trace only with --trace.
     rt::setLogSink([&](std::string_view line) {
@@ -97,10 +139,8 @@ int main(int argc, char** argv) {
         else if (line.rfind("[runtime]", 0) == 0) std::cerr << line << "\n";
     });
 
-    TempDir temp;
     rt::RuntimeOptions ro;
-    ro.dataDir = opt.dataDir.empty() ? temp.path : opt.dataDir;
-    ro.assetDir = opt.assetDir.empty() ? std::filesystem::path(ESCAPE_ASSET_DIR) : opt.assetDir;
+    ro.assetDir = opt.assetDir.empty() ? escape::findAssets() : opt.assetDir;
     ro.lang = opt.lang;
     ro.os = opt.os;
     ro.arch = opt.arch;
@@ -110,42 +150,73 @@ int main(int argc, char** argv) {
     ro.screenWidth = opt.screenWidth;
     ro.screenHeight = opt.screenHeight;
     ro.settings = opt.settings;
-    if (ro.dataDir.empty()) {
-        std::cerr << "escape: no data folder\n";
-        return 1;
-    }
 
+    bool inWindow = false;
+#ifdef ESCAPE_WINDOW
+    std::unique_ptr<sdl::Video> video;
+#endif
     if (!opt.headless) {
 #ifdef ESCAPE_WINDOW
+        escape::quietSystemLibraries(opt.trace);
         std::string why;
-        if (auto video = sdl::Video::open(why)) {
-            // A script's run keeps the virtual clock, which the window paces, so that it repeats.
-            ro.virtualClock = !opt.script.empty();
-            headless::AppHost host(ro, headless::makeGameRoot);
-            headless::aliasGameStores(host);
-            if (!started(host)) return 1;
-            sdl::WindowRun run{opt.screenshot, opt.afterMs, nullptr, opt.speed};
-            if (!opt.script.empty()) run.script = &commands;
-            const int status = sdl::playInWindow(host, run);
-            host.stop();
-            return status;
-        }
+        video = sdl::Video::open(why);
+        inWindow = video != nullptr;
         const std::string noWindow = "no display available (" + why + ")";
 #else
         const std::string noWindow = "this build has no window";
 #endif
-        if (!opt.screenshot.empty()) {
-            std::cerr << "escape: cannot take a screenshot: " << noWindow << "\n";
-            return 1;
+        if (!inWindow) {
+            if (!opt.screenshot.empty()) {
+                std::cerr << "escape: cannot take a screenshot: " << noWindow << "\n";
+                return 1;
+            }
+            // Played headless instead, a script would pass without having been played in a window.
+            if (!opt.script.empty()) {
+                std::cerr << "escape: cannot play the script in a window: " << noWindow
+                          << "; --headless plays it without one\n";
+                return 1;
+            }
+            std::cerr << "escape: " << noWindow << "; starting the text console (see --help)\n";
         }
-        // Played headless instead, a script would pass without having been played in a window.
-        if (!opt.script.empty()) {
-            std::cerr << "escape: cannot play the script in a window: " << noWindow
-                      << "; --headless plays it without one\n";
-            return 1;
-        }
-        std::cerr << "escape: " << noWindow << "; starting the text console (see --help)\n";
     }
+
+    // A person's play in the window keeps its progress in the per-user data folder; every other
+    // run (headless, a script, a screenshot) starts as a first run in a folder of its own.
+    escape::TempDataFolder temp;
+    if (!opt.dataDir.empty()) {
+        ro.dataDir = opt.dataDir;
+    } else if (inWindow && opt.script.empty() && opt.screenshot.empty()) {
+#ifdef ESCAPE_WINDOW
+        char* pref = SDL_GetPrefPath("", "escape");
+        if (!pref) {
+            std::cerr << "escape: cannot make the data folder: " << SDL_GetError() << "\n";
+            return 1;
+        }
+        ro.dataDir = pref;
+        SDL_free(pref);
+#endif
+    } else {
+        if (auto err = temp.make()) {
+            std::cerr << "escape: " << *err << "\n";
+            return 1;
+        }
+        ro.dataDir = temp.path();
+    }
+
+#ifdef ESCAPE_WINDOW
+    if (inWindow) {
+        // A script's run keeps the virtual clock, which the window paces, so that it repeats.
+        ro.virtualClock = !opt.script.empty();
+        headless::AppHost host(ro, headless::makeGameRoot);
+        headless::aliasGameStores(host);
+        if (!started(host)) return 1;
+        sdl::WindowRun run{opt.screenshot, opt.afterMs, nullptr, opt.speed};
+        if (!opt.script.empty()) run.script = &commands;
+        const int status = sdl::playInWindow(host, run);
+        host.stop();
+        return status;
+    }
+#endif
 
     headless::AppHost host(ro, headless::makeGameRoot);
     headless::aliasGameStores(host);
@@ -162,7 +233,7 @@ int main(int argc, char** argv) {
             if (host.runtime().exitRequested()) break;
         }
     } else {
-        status = runCommands(host, std::cin, ::isatty(0) != 0);
+        status = runConsole(host, std::cin, ::isatty(0) != 0);
     }
     host.stop();
     return status;

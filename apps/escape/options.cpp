@@ -3,22 +3,60 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/headless/script.h"
 #include "runtime/device.h"
 
 namespace escape {
 
 const char* const kUsage =
-    "usage: escape [--headless] [--script FILE] [--data-dir DIR] [--lang CODE]\n"
-    "              [--os android|ios] [--arch ARM|x86] [--settings FILE] [--assets DIR] [--trace]\n"
-    "              [--os-version TEXT] [--model TEXT] [--manufacturer TEXT] [--screen WxH]\n"
-    "              [--screenshot FILE [--after MS]] [--speed N]\n"
-    "  --script        a play script: headless with --headless, else played in the window\n"
-    "  --speed         a script in the window: its app clock runs N times as fast as real time\n"
-    "  --screenshot    the stage as a PNG, after --after MS of the app's clock or when --script ends\n"
-    "  --os-version    the version in the OS text (iOS \"7.0.4\", Android kernel \"3.4.0-perf\")\n"
-    "  --model         the Apple model identifier, with --os ios (\"iPhone6,1\", \"iPad2,5\")\n"
-    "  --manufacturer  the manufacturer text in place of the platform's own\n"
-    "  --screen        the full screen in pixels, landscape (\"1024x768\")\n";
+    "usage: escape [--headless] [--script FILE [--speed N]] [--screenshot FILE [--after MS]]\n"
+    "              [--data-dir DIR] [--assets DIR] [--settings FILE] [--lang CODE]\n"
+    "              [--os android|ios] [--arch ARM|x86] [--os-version TEXT] [--model TEXT]\n"
+    "              [--manufacturer TEXT] [--screen WxH] [--trace] [--version] [--help]\n";
+
+std::string helpText() {
+    return std::string(kUsage) +
+           "\n"
+           "Plays the room-escape game in a window. With --headless, or when no display can be opened,\n"
+           "it runs headless on a virtual clock: a play script, or the text console (commands on\n"
+           "standard input).\n"
+           "\n"
+           "  --headless           no window: the app's clock is virtual; commands come from --script\n"
+           "                       or from standard input\n"
+           "  --script FILE        play a play script, headless with --headless, else in the window\n"
+           "                       with a person's clicks; exit 0 when every command held, 1 at the\n"
+           "                       first failure (FILE:N: what went wrong), 2 when it cannot be read\n"
+           "  --speed N            a script in the window: the app's clock runs N times as fast as\n"
+           "                       the real one (from 0.01 up, default 1); other than 1 it is silent\n"
+           "  --screenshot FILE    in the window: write the stage (800x480) as a PNG once the app's\n"
+           "                       clock reaches --after, or when --script ends, and exit\n"
+           "  --after MS           milliseconds of the app's clock before the screenshot (default 0)\n"
+           "  --data-dir DIR       where the saves live; by default a person's run in the window keeps\n"
+           "                       them in the per-user data folder ($XDG_DATA_HOME/escape, else\n"
+           "                       ~/.local/share/escape), and a headless, script or screenshot run\n"
+           "                       in a fresh temporary folder removed when it ends (a first run)\n"
+           "  --assets DIR         the authored content (default: the assets beside the program or\n"
+           "                       installed with it)\n"
+           "  --settings FILE      the deployment settings (default: settings.json in the assets)\n"
+           "  --lang CODE          the device's UI language (default en)\n"
+           "  --os android|ios     the platform (default android)\n"
+           "  --arch ARM|x86       the processor (default ARM)\n"
+           "  --os-version TEXT    the version in the OS text (iOS \"7.0.4\", Android kernel\n"
+           "                       \"3.4.0-perf\")\n"
+           "  --model TEXT         the Apple model identifier, with --os ios (\"iPhone6,1\", \"iPad2,5\")\n"
+           "  --manufacturer TEXT  the manufacturer text in place of the platform's own\n"
+           "  --screen WxH         the full screen in pixels, landscape (\"1024x768\")\n"
+           "  --trace              print the system's trace lines and one line per observable effect\n"
+           "  --version            print the version and exit\n"
+           "  --help, -h           print this help and exit\n"
+           "\n"
+           "The text console reads one command a line, the play-script language:\n" +
+           headless::commandSummary() +
+           "  help lists them, quit ends the run (so does the end of input).\n"
+           "\n"
+           "The play-script guide, docs/play-scripts.md (installed in share/doc/escape), explains\n"
+           "every command.\n";
+}
 
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& o) {
     bool afterGiven = false;
@@ -35,6 +73,7 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
         if (a == "--headless") o.headless = true;
         else if (a == "--trace") o.trace = true;
         else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
         else if (a == "--script") { if (!(err = value(v))) o.script = v; }
         else if (a == "--data-dir") { if (!(err = value(v))) o.dataDir = v; }
         else if (a == "--assets") { if (!(err = value(v))) o.assetDir = v; }

@@ -12,8 +12,9 @@ struct Options {
     std::filesystem::path script;  // empty: commands from standard input (headless) or a person
     // A script in the window: how many times as fast as the real clock the app's clock runs.
     double speed = 1;
-    std::filesystem::path dataDir; // empty: a fresh temporary folder
-    std::filesystem::path assetDir;
+    // empty: the per-user data folder for a person's run in the window, else a fresh temporary one
+    std::filesystem::path dataDir;
+    std::filesystem::path assetDir;  // empty: found next to the program (see assets.h)
     std::string lang = "en";
     std::string os = "android";
     std::string arch = "ARM";
@@ -29,10 +30,14 @@ struct Options {
     double afterMs = 0;
     bool trace = false;
     bool help = false;
+    bool version = false;
 };
 
 // Parses argv; an error text for a bad command line.
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& out);
+// The synopsis, printed after a mistake on the command line.
 extern const char* const kUsage;
+// What --help prints: the synopsis, every option, the console's commands, the guide to scripts.
+std::string helpText();
 
 }  // namespace escape

@@ -63,7 +63,7 @@ void GameTimeline::configure(rt::Runtime& runtime, fw::Root& self) {
     c.HEIGHT_DESIGN = 480;
     c.SCALE_Y_DEFAULT = 1;
     fw::GameURLs::PLAY_APP_ID = std::string(kPlayAppId);
-    c.app_version = "1.0.0";
+    c.app_version = std::string(kAppVersion);
     c.APP_NAME_EN = "Vornet 2?";
     c.APP_NAME_CN = "Vornet 2";
     c.APP_NAME_TW = "Vornet 2";

@@ -33,6 +33,7 @@ public:
     // The framework's save store, named before the framework starts.
     static constexpr std::string_view kFrameworkStoreName = "Vornet2_pramo_so";
     static constexpr std::string_view kPlayAppId = "air.com.pramo.apps.Vornet2";
+    static constexpr std::string_view kAppVersion = "1.0.0";
 
     // Set once the game is on the stage.
     static inline rt::Stage* s_stage = nullptr;

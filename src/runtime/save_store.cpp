@@ -1,6 +1,8 @@
 #include "runtime/save_store.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -51,11 +53,49 @@ bool writeFileAtomically(const std::filesystem::path& path, const std::string& b
     return true;
 }
 
+void sweepStaleTemporaries(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + ".tmp";
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::filesystem::path& path = it->path();
+        const std::string name = path.filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string digits = name.substr(prefix.size());
+        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        const pid_t pid = static_cast<pid_t>(std::stol(digits));
+        // A write of another running process may be under way; ours never is while a store opens.
+        const bool stale = pid == ::getpid() || pid <= 0 || (::kill(pid, 0) != 0 && errno == ESRCH);
+        if (!stale) continue;
+        std::error_code removed;
+        if (std::filesystem::remove(path, removed)) traceEffect("store", "removed stale " + name);
+    }
+}
+
+std::filesystem::path keepAside(const std::filesystem::path& file) {
+    // Each unreadable file gets the next free number, so an earlier one is never overwritten.
+    for (int n = 1; n < 100000; ++n) {
+        auto aside = file;
+        aside += ".broken" + std::to_string(n);
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+        if (errno == EEXIST) continue;
+        if (errno != EINVAL) return {};
+        // A file system that cannot refuse to replace: look first.
+        if (std::filesystem::exists(aside)) continue;
+        std::error_code ec;
+        std::filesystem::rename(file, aside, ec);
+        if (ec) errno = ec.value();
+        return ec ? std::filesystem::path() : aside;
+    }
+    return {};
+}
+
 SaveStore::SaveStore(std::string name, std::filesystem::path file) : name_(std::move(name)), file_(std::move(file)) {
     load();
 }
 
 void SaveStore::load() {
+    if (file_.empty()) return;
+    sweepStaleTemporaries(file_);
     std::ifstream in(file_, std::ios::binary);
     if (!in) return;  // a first run
     std::ostringstream ss;
@@ -67,12 +107,14 @@ void SaveStore::load() {
         return;
     }
     // Keep the unreadable file for inspection rather than overwrite it on the next flush.
-    auto aside = file_;
-    aside += ".broken";
-    std::error_code ec;
-    std::filesystem::rename(file_, aside, ec);
-    warn("store '" + name_ + "' could not be read (" + (parsed ? "not an object" : parsed.error) +
-         "); kept as " + aside.filename().string() + ", starting empty");
+    const std::string why = parsed ? "not an object" : parsed.error;
+    const auto aside = keepAside(file_);
+    if (aside.empty())
+        warn("store '" + name_ + "' could not be read (" + why + ") nor kept aside (" + std::strerror(errno) +
+             "); starting empty");
+    else
+        warn("store '" + name_ + "' could not be read (" + why + "); kept as " + aside.filename().string() +
+             ", starting empty");
 }
 
 const Json* SaveStore::get(const std::string& key) const {

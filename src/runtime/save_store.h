@@ -1,7 +1,8 @@
 #pragma once
 // The persistent key-value stores of the device: one file per store name in the data folder,
 // written atomically (temporary file, flushed to disk, renamed), so that a crash at any moment
-// leaves either the old or the new contents.
+// leaves either the old or the new contents. Opening a store sweeps the temporary files of
+// killed writes and sets an unreadable file aside under a number of its own.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -56,7 +57,16 @@ private:
     std::map<std::string, std::unique_ptr<SaveStore>> stores_;
 };
 
-// Writes bytes to path atomically. False on any failure (the old file is then untouched).
+// Writes bytes to path atomically (through path.tmp<pid>). False on any failure (the old file is
+// then untouched).
 bool writeFileAtomically(const std::filesystem::path& path, const std::string& bytes);
+
+// Removes the temporary files that writes of file left behind when their process was killed
+// (those of processes still running are left alone).
+void sweepStaleTemporaries(const std::filesystem::path& file);
+
+// Renames an unreadable file to file.broken1, .broken2, ... (the first number free); the new
+// path, or empty when it could not be moved.
+std::filesystem::path keepAside(const std::filesystem::path& file);
 
 }  // namespace rt

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -26,7 +28,10 @@ const char* kStage = R"({
     {"name": "panel", "kind": "clip", "frames": [1, 3], "rect": [600, 0, 200, 100],
      "clip": {"children": [{"name": "knob", "kind": "button", "rect": [0, 0, 20, 20]}]}},
     {"name": "latch", "kind": "button", "frames": 3, "rect": [300, 300, 40, 40], "caption": "a latch"},
-    {"name": "shade", "kind": "shape", "frames": 3, "rect": [290, 290, 100, 100], "caption": "art over the latch"}
+    {"name": "shade", "kind": "shape", "frames": 3, "rect": [290, 290, 100, 100], "caption": "art over the latch"},
+    {"name": "above", "kind": "clip", "frames": 1, "rect": [0, -160, 800, 150],
+     "clip": {"children": [{"name": "back", "kind": "button", "rect": [20, 15, 160, 55]}]}},
+    {"name": "edge", "kind": "button", "frames": 1, "rect": [-80, 300, 100, 40]}
   ]
 })";
 
@@ -108,6 +113,12 @@ TEST_F(Fixture, FailuresNameTheLineAndWhatWasFound) {
         {"expect stored s k 1", "line 1: expected store \"s\" to hold k = 1, found no such key"},
         {"expect slot 1 2", "line 1: the game is not running"},
         {"wait soon", "line 1: wait takes milliseconds, found \"soon\""},
+        {"wait 100\nwait 86400001", "line 2: wait takes at most a day (86400000 ms), found 86400001"},
+        {"tap-at 10 ten", "line 1: a point is two numbers, found \"10 ten\""},
+        // A panel kept above the stage until it slides in is not there to be touched.
+        {"wait 100\ntap above.back",
+         "line 2: instance \"above.back\" is outside the visible stage: it lies at (20, -145) to (180, -90), "
+         "the stage at (0, 0) to (800, 480)"},
         {"key home", "line 1: key is back or menu, found \"home\""},
         {"jump 3", "line 1: unknown command \"jump\""},
         {"tap", "line 1: tap takes 1 argument, found 0"},
@@ -117,6 +128,25 @@ TEST_F(Fixture, FailuresNameTheLineAndWhatWasFound) {
         ASSERT_FALSE(host->restart());
         EXPECT_EQ(run(c.script).substr(0, std::string(c.error).size()), c.error) << c.script;
     }
+}
+
+// Words that could never run are refused as the script is read, before anything has run.
+TEST_F(Fixture, WordsThatCannotRunAreRefusedWhenTheScriptIsRead) {
+    for (const char* script : {"wait 100\nwait abc", "wait 1e9", "wait -1", "key home", "press 1", "move a b"}) {
+        std::vector<Command> commands;
+        EXPECT_TRUE(parseScript(script, commands, "t.play")) << script;
+    }
+    std::vector<Command> commands;
+    EXPECT_EQ(parseScript("wait 100\n\nwait abc\n", commands, "dir/t.play").value_or(""),
+              "dir/t.play:3: wait takes milliseconds, found \"abc\"");
+    EXPECT_FALSE(parseScript("wait 86400000\nwait 0.5\ntap-at -5 3.5", commands, "t.play")) << "a day, at most";
+}
+
+// Part of an instance off the stage: the touch lands on the part a person can touch.
+TEST_F(Fixture, ATapLandsOnThePartOfTheInstanceOnTheStage) {
+    EXPECT_EQ(run("wait 100\ntap edge"), "");
+    EXPECT_GE(host->runtime().stage().mouseX, 0);
+    EXPECT_LT(host->runtime().stage().mouseX, 20);
 }
 
 TEST_F(Fixture, StoresKeepTheirValuesAcrossARestartAndTextsKeepTheirBlanks) {
@@ -177,17 +207,37 @@ int runProgram(const std::string& args, std::string* out = nullptr) {
 TEST(Program, ExitCodesSayWhatWentWrong) {
     rt::testing::TempFolder folder;
     const auto& dir = folder.path;
-    std::ofstream(dir / "ok.play") << "wait 100\n";
-    std::ofstream(dir / "fails.play") << "wait 100\nexpect frame 267\n";
-    std::ofstream(dir / "garbled.play") << "wait 100\nfly away\n";
+    const std::string at = dir.string() + "/";
+    std::filesystem::create_directories(dir / "folder.play");
+    struct Case {
+        std::string file, text;
+        int status;
+        std::string message;
+    } cases[] = {
+        {"ok.play", "wait 100\n", 0, ""},
+        {"fails.play", "wait 100\nexpect frame 267\n", 1, at + "fails.play:2: expected frame 267"},
+        {"garbled.play", "wait 100\nfly away\n", 2, at + "garbled.play:2: unknown command \"fly\""},
+        {"abc.play", "wait 100\nwait abc\n", 2, at + "abc.play:2: wait takes milliseconds, found \"abc\""},
+        {"long.play", "wait 90000000\n", 2, at + "long.play:1: wait takes at most a day"},
+        {"empty.play", "", 2, at + "empty.play: the script has no commands"},
+        {"comments.play", "# only a comment\n\n", 2, at + "comments.play: the script has no commands"},
+        {"folder.play", "", 2, "cannot read script " + at + "folder.play: it is a folder"},
+        {"missing.play", "", 2, "cannot read script " + at + "missing.play: No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        if (c.file != "missing.play" && c.file != "folder.play") std::ofstream(dir / c.file) << c.text;
+        std::string out;
+        EXPECT_EQ(runProgram("--headless --script " + (dir / c.file).string(), &out), c.status) << c.file << out;
+        EXPECT_NE(out.find(c.message), std::string::npos) << out;
+    }
     std::string out;
-    EXPECT_EQ(runProgram("--headless --script " + (dir / "ok.play").string()), 0);
-    EXPECT_EQ(runProgram("--headless --script " + (dir / "fails.play").string(), &out), 1);
-    EXPECT_NE(out.find("line 2: expected frame 267"), std::string::npos) << out;
-    EXPECT_EQ(runProgram("--headless --script " + (dir / "garbled.play").string(), &out), 2);
-    EXPECT_NE(out.find("line 2: unknown command \"fly\""), std::string::npos) << out;
-    EXPECT_EQ(runProgram("--headless --script " + (dir / "missing.play").string(), &out), 2);
-    EXPECT_NE(out.find("cannot read script"), std::string::npos) << out;
+    // Root reads whatever the permissions say.
+    if (::geteuid() != 0) {
+        std::ofstream(dir / "locked.play") << "wait 100\n";
+        std::filesystem::permissions(dir / "locked.play", std::filesystem::perms::none);
+        EXPECT_EQ(runProgram("--headless --script " + (dir / "locked.play").string(), &out), 2);
+        EXPECT_NE(out.find("locked.play: Permission denied"), std::string::npos) << out;
+    }
     EXPECT_EQ(runProgram("--headless --bogus", &out), 2);
     EXPECT_NE(out.find("unknown option '--bogus'"), std::string::npos) << out;
     EXPECT_EQ(runProgram("--headless --os windows", &out), 2);

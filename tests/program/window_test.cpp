@@ -4,6 +4,7 @@
 // window: tests/CMakeLists.txt.)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -82,13 +83,15 @@ TEST(ProgramWindow, WithoutADisplayTheTextConsoleStarts) {
     Folder f;
     std::ofstream(f.path / "commands") << "wait 100\nexpect frame menuScreen\n";
     const std::string bare =
-        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + kEscape + " " + f.args();
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR " + kEscape + " " + f.args();
     std::string out;
     EXPECT_EQ(runShell(bare + " < " + (f.path / "commands").string(), out), 0) << out;
 #ifdef ESCAPE_WINDOW
     EXPECT_NE(out.find("no display available"), std::string::npos) << out;
 #endif
     EXPECT_NE(out.find("starting the text console"), std::string::npos) << out;
+    // That one line says it all: what the display libraries would print of their own is not shown.
+    EXPECT_EQ(out.find("XDG_RUNTIME_DIR"), std::string::npos) << out;
     EXPECT_EQ(runShell(bare + " --screenshot " + (f.path / "shot.png").string(), out), 1) << out;
     EXPECT_NE(out.find("cannot take a screenshot"), std::string::npos) << out;
     EXPECT_FALSE(std::filesystem::exists(f.path / "shot.png"));
@@ -187,13 +190,15 @@ TEST(ProgramWindow, ScreenshotUnderAVirtualXServer) {
 
 // Runs a play script on a fresh device, in the window under SDL's offscreen driver (fast) or
 // headless; the exit status, with the output in out.
-int playScript(const std::string& script, bool inWindow, std::string& out, const std::string& more = "") {
+// The script is t.play in the folder given, or in one of its own.
+int playScript(const std::string& script, bool inWindow, std::string& out, const std::string& more = "",
+               const std::filesystem::path& in = {}) {
     rt::testing::TempFolder temp;
-    std::ofstream(temp.path / "t.play") << script;
+    const auto dir = in.empty() ? temp.path : in;
+    std::ofstream(dir / "t.play") << script;
     const std::string how = inWindow ? "env SDL_VIDEODRIVER=offscreen " + kNoLeakCheck + kEscape + " --speed 50"
                                      : kEscape + " --headless";
-    return runShell(how + " --data-dir " + (temp.path / "data").string() + " --script " +
-                        (temp.path / "t.play").string() + more,
+    return runShell(how + " --data-dir " + (temp.path / "data").string() + " --script " + (dir / "t.play").string() + more,
                     out);
 }
 
@@ -201,27 +206,80 @@ int playScript(const std::string& script, bool inWindow, std::string& out, const
 // taken by the dialog, so the tap after the answer shows the answer went through the dialog's
 // button), and ends it as headless does: the same status and the same message.
 TEST(ProgramWindow, AScriptInTheWindowEndsAsItDoesHeadless) {
+    rt::testing::TempFolder temp;
+    const std::string at = (temp.path / "t.play").string();
     const std::string menu = "wait 5000\nkey back\nexpect dialog Quit Game\n";
     struct Case {
         std::string script;
         int status;
-        const char* message;
+        std::string message;
     } cases[] = {
         {menu + "answer 3\ntap playBut\nexpect frame lefkalv1\nexpect var LV1kasInstallitud true\n", 0, ""},
         {"wait 5000\ntap playBut\ntap GOlv1fr4\nexpect frame lv1fr5\n", 1,
-         "line 4: expected frame \"lv1fr5\", found \"lv1fr4\""},
-        {menu + "answer 4\n", 1, "line 4: cannot answer 4: the dialog \"Quit Game\" has 3 buttons, found button 4"},
-        {"wait 5000\nfly away\n", 2, "line 2: unknown command \"fly\""},
+         at + ":4: expected frame \"lv1fr5\", found \"lv1fr4\""},
+        {menu + "answer 4\n", 1, at + ":4: cannot answer 4: the dialog \"Quit Game\" has 3 buttons, found button 4"},
+        // The options panel waits above the stage until its button slides it in.
+        {"wait 5000\ntap playBut\ntap valikud.levInside\n", 1,
+         at + ":3: instance \"valikud.levInside\" is outside the visible stage"},
+        {"wait 5000\nfly away\n", 2, at + ":2: unknown command \"fly\""},
+        {"wait 5000\nwait soon\n", 2, at + ":2: wait takes milliseconds, found \"soon\""},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
+        std::string outputs[2];
         for (bool inWindow : {true, false}) {
-            std::string out;
-            EXPECT_EQ(playScript(c.script, inWindow, out), c.status) << c.script << out;
+            std::string& out = outputs[inWindow];
+            EXPECT_EQ(playScript(c.script, inWindow, out, "", temp.path), c.status) << c.script << out;
             EXPECT_NE(out.find(c.message), std::string::npos) << out;
         }
+        EXPECT_EQ(outputs[0], outputs[1]) << "the window and headless tell the same";
+    }
     std::string out;
     EXPECT_EQ(runShell("env SDL_VIDEODRIVER=offscreen " + kEscape + " --script /no/such.play", out), 2) << out;
     EXPECT_NE(out.find("cannot read script"), std::string::npos) << out;
+}
+
+// A person's run in the window keeps its saves in the per-user data folder, which follows
+// XDG_DATA_HOME, so that the next run resumes; one that cannot be made is refused in one line.
+TEST(ProgramWindow, APersonsRunSavesInThePerUserDataFolder) {
+    rt::testing::TempFolder temp;
+    const auto share = temp.path / "share";
+    const auto tmp = temp.path / "tmp";
+    std::filesystem::create_directories(tmp);
+    {
+        programtest::Running run({}, {"SDL_VIDEODRIVER=offscreen", "XDG_DATA_HOME=" + share.string(), "TMPDIR=" + tmp.string(),
+                                      "ASAN_OPTIONS=detect_leaks=0"});
+        const auto store = share / "escape/Vornet2_pramo_so.store.json";
+        for (int i = 0; i < 300 && !std::filesystem::exists(store); ++i) ::usleep(100000);
+        EXPECT_TRUE(std::filesystem::exists(store)) << run.output();
+        EXPECT_TRUE(std::filesystem::is_empty(tmp)) << "no temporary folder";
+        // The window hears a kill as a close: the run ends as a person closing it would.
+        const int status = run.stop(SIGTERM);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    EXPECT_TRUE(std::filesystem::exists(share / "escape/Vornet2_pramo_so.store.json"));
+
+    std::ofstream(temp.path / "a-file") << "x";
+    std::string out;
+    EXPECT_EQ(runShell("env SDL_VIDEODRIVER=offscreen XDG_DATA_HOME=" + (temp.path / "a-file").string() + " " +
+                           kNoLeakCheck + kEscape,
+                       out),
+              1);
+    EXPECT_NE(out.find("escape: cannot make the data folder: "), std::string::npos) << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+}
+
+// With no sound card the run says so in its one line, not in the sound library's eight (a run at
+// speed 1 has sound).
+TEST(ProgramWindow, NoSoundCardIsOneLine) {
+    rt::testing::TempFolder temp;
+    std::ofstream(temp.path / "t.play") << "wait 100\n";
+    std::string out;
+    EXPECT_EQ(runShell("env SDL_VIDEODRIVER=offscreen " + kNoLeakCheck + kEscape + " --script " +
+                           (temp.path / "t.play").string(),
+                       out),
+              0)
+        << out;
+    EXPECT_EQ(out.find("ALSA lib"), std::string::npos) << out;
 }
 
 // A script's screenshot is the stage where the script ended, and the same at any speed.

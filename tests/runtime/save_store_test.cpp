@@ -64,23 +64,64 @@ TEST(SaveStoreTest, NamesNeverReachOutsideTheDataFolder) {
     EXPECT_EQ(outside, 0u);
 }
 
-TEST(SaveStoreTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
+TEST(SaveStoreTest, EachUnreadableFileIsKeptAsideUnderItsOwnNumberAndTheStoreStartsEmpty) {
     TempFolder dir;
     SaveStores first(dir.path);
     const auto file = first.fileFor("s");
-    for (const std::string bad : {"{\"levelsUnlocked\": 4", "[1, 2]", "\xff\xfe"}) {
-        { std::ofstream(file, std::ios::binary) << bad; }
+    const std::vector<std::string> bad = {"{\"levelsUnlocked\": 4", "[1, 2]", "\xff\xfe"};
+    for (size_t i = 0; i < bad.size(); ++i) {
+        { std::ofstream(file, std::ios::binary) << bad[i]; }
         LogCapture log;
         SaveStores stores(dir.path);
         auto& s = stores.open("s");
-        EXPECT_TRUE(s.data().empty()) << bad;
-        EXPECT_TRUE(log.contains("could not be read")) << bad;
-        auto aside = file;
-        aside += ".broken";
-        EXPECT_EQ(readAll(aside), bad);
+        EXPECT_TRUE(s.data().empty()) << bad[i];
+        const std::string kept = file.filename().string() + ".broken" + std::to_string(i + 1);
+        EXPECT_TRUE(log.contains("could not be read")) << bad[i];
+        EXPECT_TRUE(log.contains("kept as " + kept)) << bad[i];
         s.set("levelsUnlocked", 2);
         EXPECT_TRUE(s.flush());
     }
+    // The earlier copies are all still there, each as it was.
+    for (size_t i = 0; i < bad.size(); ++i) {
+        auto aside = file;
+        aside += ".broken" + std::to_string(i + 1);
+        EXPECT_EQ(readAll(aside), bad[i]) << aside;
+    }
+    EXPECT_EQ(*SaveStores(dir.path).open("s").get("levelsUnlocked"), 2);
+}
+
+// A pid that no process has any more.
+pid_t deadPid() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+TEST(SaveStoreTest, OpeningAStoreSweepsTheTemporaryFilesOfKilledWritesOnly) {
+    TempFolder dir;
+    SaveStores stores(dir.path);
+    const std::string s = stores.fileFor("s").filename().string();
+    const std::string other = stores.fileFor("other").filename().string();
+    const std::string dead = std::to_string(deadPid());
+    const std::string live = std::to_string(::getppid());
+    struct Case {
+        std::string name;
+        bool swept;
+    } cases[] = {
+        {s + ".tmp" + dead, true},
+        {s + ".tmp" + std::to_string(::getpid()), true},  // this process writes nothing while it opens
+        {s + ".tmp" + live, false},                       // a write of a running process may be under way
+        {other + ".tmp" + dead, false},                   // another store's, swept when that one opens
+        {s + ".tmpfile", false},
+        {s + ".tmp", false},
+    };
+    for (const auto& c : cases) std::ofstream(dir.path / c.name) << "{\"half\": ";
+    stores.open("s");
+    for (const auto& c : cases) EXPECT_EQ(std::filesystem::exists(dir.path / c.name), !c.swept) << c.name;
+    stores.open("other");
+    EXPECT_FALSE(std::filesystem::exists(dir.path / (other + ".tmp" + dead)));
 }
 
 TEST(SaveStoreTest, AKilledWriterLeavesTheOldOrTheNewContents) {

@@ -1,5 +1,11 @@
 #include "platform/headless/app_host.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "model/settings.h"
 #include "model/static_state.h"
 #include "platform/headless/device_setup.h"
@@ -19,12 +25,29 @@ std::shared_ptr<rt::MovieClip> makeTimelineRoot(rt::Runtime& runtime) {
     return root;
 }
 
+std::optional<std::string> checkDataFolder(const std::filesystem::path& dir) {
+    const std::string refused = "the data folder " + dir.string() + " cannot be written: ";
+    std::error_code ec;
+    if (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec)) return refused + "it is not a folder";
+    std::filesystem::create_directories(dir, ec);
+    if (ec) return refused + ec.message();
+    // Writing is the only sure test: permissions do not tell for root or a read-only mount.
+    const auto probe = dir / (".write-check.tmp" + std::to_string(::getpid()));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return refused + std::strerror(errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return std::nullopt;
+}
+
 AppHost::AppHost(rt::RuntimeOptions options, RootFactory factory)
     : options_(std::move(options)), factory_(std::move(factory)) {}
 
 AppHost::~AppHost() { stop(); }
 
 std::optional<std::string> AppHost::start() {
+    if (!options_.dataDir.empty())
+        if (auto err = checkDataFolder(options_.dataDir)) return err;
     // Each start is a fresh process as far as the framework's process-wide state goes.
     fw::resetStaticState();
     runtime_ = std::make_unique<rt::Runtime>(options_);

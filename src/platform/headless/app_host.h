@@ -17,12 +17,17 @@ using RootFactory = std::function<std::shared_ptr<rt::MovieClip>(rt::Runtime&)>;
 // The bare game timeline: the authored frames with no behaviour of their own.
 std::shared_ptr<rt::MovieClip> makeTimelineRoot(rt::Runtime& runtime);
 
+// Makes the data folder when it is missing; an error text when the save stores could not be
+// written there, so that a run is refused rather than lose every save.
+std::optional<std::string> checkDataFolder(const std::filesystem::path& dir);
+
 class AppHost {
 public:
     AppHost(rt::RuntimeOptions options, RootFactory factory);
     ~AppHost();
 
-    // Starts the application; an error text when the stage data or the start-up check fails.
+    // Starts the application; an error text when the data folder cannot be written or the stage
+    // data or the start-up check fails.
     std::optional<std::string> start();
     // Ends the run as the device would (stores flushed and kept) and starts again.
     std::optional<std::string> restart();

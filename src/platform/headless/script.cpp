@@ -1,5 +1,6 @@
 #include "platform/headless/script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -46,6 +47,12 @@ std::optional<double> number(const std::string& w) {
 
 std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 
+std::string numberText(double v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
 // The named instance: under the root timeline first, then anywhere on the stage.
 rt::DisplayObject* findInstance(AppHost& host, const std::string& path) {
     if (auto* o = host.root().find(path)) return o;
@@ -74,10 +81,28 @@ bool drawnOver(rt::Stage& stage, const rt::DisplayObject& a, const rt::DisplayOb
     return false;
 }
 
+// The part of a stage area that lies on the visible stage (empty when none does).
+rt::Rect onStage(const rt::Stage& stage, const rt::Rect& r) {
+    const double left = std::max(r.x, 0.0), top = std::max(r.y, 0.0);
+    const double right = std::min(r.x + r.width, stage.stageWidth), bottom = std::min(r.y + r.height, stage.stageHeight);
+    return {left, top, std::max(right - left, 0.0), std::max(bottom - top, 0.0)};
+}
+
+// A person touches only what the screen shows: an instance drawn wholly off the stage (such as a
+// panel slid out above it) cannot be tapped.
+CommandResult needOnStage(AppHost& host, const std::string& name, const rt::DisplayObject& o) {
+    const auto& stage = host.runtime().stage();
+    const rt::Rect r = o.stageBounds();
+    if (!onStage(stage, r).empty()) return std::nullopt;
+    return "instance " + inQuotes(name) + " is outside the visible stage: it lies at (" + numberText(r.x) + ", " +
+           numberText(r.y) + ") to (" + numberText(r.x + r.width) + ", " + numberText(r.y + r.height) +
+           "), the stage at (0, 0) to (" + numberText(stage.stageWidth) + ", " + numberText(stage.stageHeight) + ")";
+}
+
 // A point of the object's area where a touch lands on it (or on one of its children).
 std::optional<rt::Point> touchPoint(AppHost& host, rt::DisplayObject& o, std::string& coveredBy) {
     auto& stage = host.runtime().stage();
-    const rt::Rect r = o.stageBounds();
+    const rt::Rect r = onStage(stage, o.stageBounds());
     auto* container = dynamic_cast<rt::Container*>(&o);
     auto within = [&](const rt::DisplayObject* x) { return x == &o || (x && container && container->contains(*x)); };
     // A shape or picture takes no touch itself: landing on it is enough.
@@ -105,6 +130,7 @@ void deliver(AppHost& host, rt::Input::Type type, double x = 0, double y = 0, in
 CommandResult cmdTap(AppHost& host, const std::vector<std::string>& a) {
     rt::DisplayObject* o = nullptr;
     if (auto err = needVisible(host, a[0], o)) return err;
+    if (auto err = needOnStage(host, a[0], *o)) return err;
     std::string covered;
     auto p = touchPoint(host, *o, covered);
     if (!p) return "instance " + inQuotes(a[0]) + " cannot be touched" + (covered.empty() ? "" : ": covered by " + inQuotes(covered));
@@ -131,25 +157,38 @@ CommandResult cmdRub(AppHost& host, const std::vector<std::string>& a) {
     return std::nullopt;
 }
 
+std::optional<std::string> checkPoint(const std::vector<std::string>& a) {
+    if (!number(a[0]) || !number(a[1])) return "a point is two numbers, found " + inQuotes(a[0] + " " + a[1]);
+    return std::nullopt;
+}
+
 CommandResult pointAt(AppHost& host, const std::vector<std::string>& a, std::initializer_list<rt::Input::Type> types) {
-    auto x = number(a[0]), y = number(a[1]);
-    if (!x || !y) return "a point is two numbers, found " + inQuotes(a[0] + " " + a[1]);
-    for (auto t : types) deliver(host, t, *x, *y);
+    if (auto err = checkPoint(a)) return err;
+    for (auto t : types) deliver(host, t, *number(a[0]), *number(a[1]));
+    return std::nullopt;
+}
+
+std::optional<std::string> checkWait(const std::vector<std::string>& a) {
+    auto ms = number(a[0]);
+    if (!ms || *ms < 0) return "wait takes milliseconds, found " + inQuotes(a[0]);
+    // Longer is a slip of the keyboard, and would run the virtual clock for hours.
+    if (*ms > kLongestWaitMs) return "wait takes at most a day (86400000 ms), found " + a[0];
     return std::nullopt;
 }
 
 CommandResult cmdWait(AppHost& host, const std::vector<std::string>& a) {
-    auto ms = number(a[0]);
-    if (!ms || *ms < 0) return "wait takes milliseconds, found " + inQuotes(a[0]);
-    return scriptDriver().wait(host, *ms);
+    if (auto err = checkWait(a)) return err;
+    return scriptDriver().wait(host, *number(a[0]));
+}
+
+std::optional<std::string> checkKey(const std::vector<std::string>& a) {
+    if (a[0] != "back" && a[0] != "menu") return "key is back or menu, found " + inQuotes(a[0]);
+    return std::nullopt;
 }
 
 CommandResult cmdKey(AppHost& host, const std::vector<std::string>& a) {
-    int code = 0;
-    if (a[0] == "back") code = rt::keys::Back;
-    else if (a[0] == "menu") code = rt::keys::Menu;
-    else return "key is back or menu, found " + inQuotes(a[0]);
-    deliver(host, rt::Input::Type::Key, 0, 0, code);
+    if (auto err = checkKey(a)) return err;
+    deliver(host, rt::Input::Type::Key, 0, 0, a[0] == "back" ? rt::keys::Back : rt::keys::Menu);
     return std::nullopt;
 }
 
@@ -253,8 +292,8 @@ bool sameValue(const rt::Json& found, const rt::Json& expected) {
     return found == expected;
 }
 
-void ScriptCommands::add(const std::string& name, int args, bool restOfLine, CommandFn fn) {
-    registry()[name] = Spec{args, restOfLine, std::move(fn)};
+void ScriptCommands::add(const std::string& name, int args, bool restOfLine, CommandFn fn, ArgCheck check) {
+    registry()[name] = Spec{args, restOfLine, std::move(fn), std::move(check)};
 }
 
 bool ScriptCommands::known(const std::string& name) {
@@ -268,7 +307,12 @@ const ScriptCommands::Spec* ScriptCommands::find(const std::string& name) {
     return it == registry().end() ? nullptr : &it->second;
 }
 
-std::optional<std::string> parseLine(const std::string& raw, int number, std::optional<Command>& out) {
+std::string where(const Command& c) {
+    return c.file.empty() ? "line " + std::to_string(c.line) : c.file + ":" + std::to_string(c.line);
+}
+
+std::optional<std::string> parseLine(const std::string& raw, int number, std::optional<Command>& out,
+                                     const std::string& file) {
     out.reset();
     std::string line = raw;
     // '#' starts a comment at the start of a line or after a blank.
@@ -280,7 +324,9 @@ std::optional<std::string> parseLine(const std::string& raw, int number, std::op
     auto words = splitWords(line);
     if (words.empty()) return std::nullopt;
     Command c;
+    c.file = file;
     c.line = number;
+    const std::string at = where(c) + ": ";
     size_t used = 1;
     if (words.size() >= 2 && ScriptCommands::known(words[0] + " " + words[1])) {
         c.name = words[0] + " " + words[1];
@@ -288,7 +334,7 @@ std::optional<std::string> parseLine(const std::string& raw, int number, std::op
     } else if (ScriptCommands::known(words[0])) {
         c.name = words[0];
     } else {
-        return "line " + std::to_string(number) + ": unknown command " + inQuotes(words[0]);
+        return at + "unknown command " + inQuotes(words[0]);
     }
     const ScriptCommands::Spec* spec = ScriptCommands::find(c.name);
     std::vector<std::string> args(words.begin() + static_cast<std::ptrdiff_t>(used), words.end());
@@ -302,22 +348,24 @@ std::optional<std::string> parseLine(const std::string& raw, int number, std::op
             args.push_back(rest);
         }
         if (args.size() != want)
-            return "line " + std::to_string(number) + ": " + c.name + " takes " + std::to_string(want) +
-                   " argument" + (want == 1 ? "" : "s") + ", found " + std::to_string(args.size());
+            return at + c.name + " takes " + std::to_string(want) + " argument" + (want == 1 ? "" : "s") +
+                   ", found " + std::to_string(args.size());
+        if (spec->check)
+            if (auto err = spec->check(args)) return at + *err;
     }
     c.args = std::move(args);
     out = std::move(c);
     return std::nullopt;
 }
 
-std::optional<std::string> parseScript(const std::string& text, std::vector<Command>& out) {
+std::optional<std::string> parseScript(const std::string& text, std::vector<Command>& out, const std::string& file) {
     std::istringstream in(text);
     int n = 0;
     for (std::string line; std::getline(in, line);) {
         ++n;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::optional<Command> c;
-        if (auto err = parseLine(line, n, c)) return err;
+        if (auto err = parseLine(line, n, c, file)) return err;
         if (c) out.push_back(std::move(*c));
     }
     return std::nullopt;
@@ -328,8 +376,15 @@ CommandResult runCommand(AppHost& host, const Command& c) {
     CommandResult r;
     if (!spec) r = c.name + " is not available in this build";
     else r = spec->fn(host, c.args);
-    if (r) return "line " + std::to_string(c.line) + ": " + *r;
+    if (r) return where(c) + ": " + *r;
     return std::nullopt;
+}
+
+std::string commandSummary() {
+    return "  tap NAME, rub NAME, press X Y, move X Y, release X Y, tap-at X Y, wait MS,\n"
+           "  key back|menu, deactivate, activate, answer N, restart, dump,\n"
+           "  expect frame|visible|hidden|slot|lit|unlit|var|sound|stored|dialog|opened|ad ...,\n"
+           "  store STORE KEY VALUE, ad mode|load|close ..., video finish true|false, wifi on|off\n";
 }
 
 std::string dumpState(AppHost& host) {
@@ -353,14 +408,14 @@ std::string dumpState(AppHost& host) {
 void registerRuntimeCommands() {
     ScriptCommands::add("tap", 1, false, cmdTap);
     ScriptCommands::add("rub", 1, false, cmdRub);
-    ScriptCommands::add("press", 2, false, [](AppHost& h, const auto& a) { return pointAt(h, a, {rt::Input::Type::Press}); });
-    ScriptCommands::add("move", 2, false, [](AppHost& h, const auto& a) { return pointAt(h, a, {rt::Input::Type::Move}); });
-    ScriptCommands::add("release", 2, false, [](AppHost& h, const auto& a) { return pointAt(h, a, {rt::Input::Type::Release}); });
+    ScriptCommands::add("press", 2, false, [](AppHost& h, const auto& a) { return pointAt(h, a, {rt::Input::Type::Press}); }, checkPoint);
+    ScriptCommands::add("move", 2, false, [](AppHost& h, const auto& a) { return pointAt(h, a, {rt::Input::Type::Move}); }, checkPoint);
+    ScriptCommands::add("release", 2, false, [](AppHost& h, const auto& a) { return pointAt(h, a, {rt::Input::Type::Release}); }, checkPoint);
     ScriptCommands::add("tap-at", 2, false, [](AppHost& h, const auto& a) {
         return pointAt(h, a, {rt::Input::Type::Press, rt::Input::Type::Release});
-    });
-    ScriptCommands::add("wait", 1, false, cmdWait);
-    ScriptCommands::add("key", 1, false, cmdKey);
+    }, checkPoint);
+    ScriptCommands::add("wait", 1, false, cmdWait, checkWait);
+    ScriptCommands::add("key", 1, false, cmdKey, checkKey);
     ScriptCommands::add("deactivate", 0, false, [](AppHost& h, const auto&) -> CommandResult {
         deliver(h, rt::Input::Type::Deactivate);
         return std::nullopt;

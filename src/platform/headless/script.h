@@ -13,6 +13,7 @@
 namespace headless {
 
 struct Command {
+    std::string file;  // the script it came from; empty: none (its messages then say "line N")
     int line = 0;
     std::string name;               // "tap", "expect frame", ...
     std::vector<std::string> args;  // the last one may hold blanks (see below)
@@ -28,28 +29,44 @@ bool sameValue(const rt::Json& found, const rt::Json& expected);
 // What a command returns: nothing when it held, else what went wrong.
 using CommandResult = std::optional<std::string>;
 using CommandFn = std::function<CommandResult(AppHost&, const std::vector<std::string>& args)>;
+// Checks a command's words when the script is read, so that a script that could never run is
+// refused before it starts: what is wrong with them, or nothing.
+using ArgCheck = std::function<std::optional<std::string>(const std::vector<std::string>& args)>;
 
 class ScriptCommands {
 public:
     // `args` words, or at least `args` with the last taking the rest of the line when
     // restOfLine is set. Replaces an earlier registration of the same name.
-    static void add(const std::string& name, int args, bool restOfLine, CommandFn fn);
+    static void add(const std::string& name, int args, bool restOfLine, CommandFn fn, ArgCheck check = {});
     // Commands of the language that no layer provides yet answer "not available".
     static bool known(const std::string& name);
     struct Spec {
         int args;
         bool restOfLine;
         CommandFn fn;
+        ArgCheck check;
     };
     static const Spec* find(const std::string& name);
 };
 
-// Parses a whole script. On a line that cannot be parsed, returns its error ("line N: ...").
-std::optional<std::string> parseScript(const std::string& text, std::vector<Command>& out);
-std::optional<std::string> parseLine(const std::string& line, int number, std::optional<Command>& out);
+// Where a command stands, as its messages begin: "FILE:N", or "line N" with no file.
+std::string where(const Command& c);
 
-// Runs one command; the failure text names the line.
+// Parses a whole script read from file. On a line that cannot be parsed, returns its error
+// ("FILE:N: ...").
+std::optional<std::string> parseScript(const std::string& text, std::vector<Command>& out,
+                                       const std::string& file = {});
+std::optional<std::string> parseLine(const std::string& line, int number, std::optional<Command>& out,
+                                     const std::string& file = {});
+
+// Runs one command; the failure text names the file and line.
 CommandResult runCommand(AppHost& host, const Command& c);
+
+// The longest wait a script may ask for: a day.
+constexpr double kLongestWaitMs = 86400000;
+
+// The commands of the language in a few lines, for help texts.
+std::string commandSummary();
 
 // Where the commands that act on the application send its input and time. This one is the
 // headless runtime's: input delivered at once, the virtual clock advanced. A window plays the

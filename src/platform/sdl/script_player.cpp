@@ -95,7 +95,7 @@ ScriptPlayer::~ScriptPlayer() {
 int ScriptPlayer::play(const std::vector<headless::Command>& commands) {
     for (const auto& c : commands) {
         auto err = headless::runCommand(session_.host(), c);
-        if (!err && !settle()) err = "line " + std::to_string(c.line) + ": " + kClosed;
+        if (!err && !settle()) err = headless::where(c) + ": " + kClosed;
         if (err) {
             std::cerr << *err << "\n";
             return 1;

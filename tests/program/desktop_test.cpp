@@ -1,0 +1,171 @@
+// The program as a desktop user and a packager meet it: where the saves go, what is left behind
+// when a run ends (also by a signal), the help and the version, the text console, and an
+// installed copy that finds its own assets.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "program/shell.h"
+#include "runtime/fixture.h"
+
+namespace {
+
+using programtest::runShell;
+
+const std::string kEscape = ESCAPE_BINARY;
+
+bool emptyFolder(const std::filesystem::path& dir) { return std::filesystem::is_empty(dir); }
+
+std::string listing(const std::filesystem::path& dir) {
+    std::string all;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) all += e.path().string() + "\n";
+    return all;
+}
+
+// A run with its own TMPDIR, so that what it leaves there can be seen.
+struct Temp {
+    rt::testing::TempFolder folder;
+    const std::filesystem::path tmp = folder.path / "tmp";
+    Temp() {
+        std::filesystem::create_directories(tmp);
+        std::ofstream(folder.path / "ok.play") << "wait 5000\nexpect frame menuScreen\nstore progress k 1\n";
+    }
+    std::string env() const { return "env TMPDIR=" + tmp.string() + " "; }
+    std::string script() const { return (folder.path / "ok.play").string(); }
+};
+
+TEST(DataFolder, TheTemporaryFolderIsGoneWhenTheRunEndsWhetherItPassesOrFails) {
+    Temp t;
+    std::string out;
+    EXPECT_EQ(runShell(t.env() + kEscape + " --headless --script " + t.script(), out), 0) << out;
+    EXPECT_TRUE(emptyFolder(t.tmp)) << listing(t.tmp);
+    std::ofstream(t.folder.path / "fails.play") << "wait 100\nstore progress k 1\nexpect frame 267\n";
+    EXPECT_EQ(runShell(t.env() + kEscape + " --headless --script " + (t.folder.path / "fails.play").string(), out), 1);
+    EXPECT_TRUE(emptyFolder(t.tmp)) << listing(t.tmp);
+}
+
+// Ctrl-C or a kill in the middle of a run removes its temporary folder, and the run still ends
+// as the signal ends it. A data folder that was named is never made nor removed that way.
+TEST(DataFolder, ASignalRemovesTheTemporaryFolderAndOnlyThat) {
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        for (bool named : {false, true}) {
+            Temp t;
+            const auto data = t.folder.path / "data";
+            std::vector<std::string> args = {"--headless"};
+            if (named) args.insert(args.end(), {"--data-dir", data.string()});
+            programtest::Running run(args, {"TMPDIR=" + t.tmp.string()});
+            run.send("wait 6000\nstore progress k 1\n");
+            ASSERT_TRUE(run.waitFor("scene: main menu")) << run.output();
+            EXPECT_EQ(emptyFolder(t.tmp), named) << "a temporary folder only when none is named";
+            const int status = run.stop(sig);
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << sig << ": " << status;
+            EXPECT_TRUE(emptyFolder(t.tmp)) << sig << ": " << listing(t.tmp);
+            if (named) {
+                EXPECT_TRUE(std::filesystem::exists(data / "Vornet2_pramo_so.store.json")) << listing(data);
+            }
+        }
+    }
+}
+
+// A folder the saves cannot be written to is refused at the start, in one line, before anything
+// is played.
+TEST(DataFolder, AFolderThatCannotBeWrittenIsRefusedAtTheStart) {
+    Temp t;
+    const auto file = t.folder.path / "a-file";
+    std::ofstream(file) << "x";
+    struct Case {
+        std::filesystem::path dir;
+        std::string reason;
+    } cases[] = {
+        {file, "it is not a folder"},
+        {file / "data", "Not a directory"},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        EXPECT_EQ(runShell(kEscape + " --headless --data-dir " + c.dir.string() + " --script " + t.script(), out), 1)
+            << out;
+        EXPECT_EQ(out, "escape: the data folder " + c.dir.string() + " cannot be written: " + c.reason + "\n");
+    }
+    // Root writes whatever the permissions say.
+    if (::geteuid() != 0) {
+        const auto locked = t.folder.path / "locked";
+        std::filesystem::create_directories(locked);
+        std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        std::string out;
+        EXPECT_EQ(runShell(kEscape + " --headless --data-dir " + locked.string() + " --script " + t.script(), out), 1);
+        EXPECT_NE(out.find("cannot be written: Permission denied"), std::string::npos) << out;
+        std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+    }
+}
+
+TEST(CommandLine, HelpExplainsEveryOptionAndTheConsoleAndVersionSaysTheVersion) {
+    std::string out;
+    ASSERT_EQ(runShell(kEscape + " --help", out), 0);
+    for (const char* option :
+         {"--headless", "--script FILE", "--speed N", "--screenshot FILE", "--after MS", "--data-dir DIR",
+          "--assets DIR", "--settings FILE", "--lang CODE", "--os android|ios", "--arch ARM|x86",
+          "--os-version TEXT", "--model TEXT", "--manufacturer TEXT", "--screen WxH", "--trace", "--version",
+          "--help, -h"})
+        EXPECT_NE(out.find("\n  " + std::string(option) + " "), std::string::npos) << option;
+    for (const char* words : {"tap NAME", "wait MS", "expect frame", "help lists them, quit ends", "docs/play-scripts.md",
+                              "~/.local/share/escape"})
+        EXPECT_NE(out.find(words), std::string::npos) << words;
+    ASSERT_EQ(runShell(kEscape + " --version", out), 0);
+    EXPECT_EQ(out, "escape 1.0.0\n");
+}
+
+// The console answers help and quit, and says where the game is after a command takes it to
+// another scene.
+TEST(TextConsole, HelpQuitAndTheSceneAfterEachMove) {
+    Temp t;
+    std::ofstream(t.folder.path / "typed") << "help\nwait 5000\nexpect frame menuScreen\ntap playBut\n"
+                                              "quit\ntap nothing\n";
+    std::string out;
+    EXPECT_EQ(runShell(kEscape + " --headless < " + (t.folder.path / "typed").string(), out), 0) << out;
+    EXPECT_NE(out.find("  help, quit\n"), std::string::npos) << out;
+    const auto menu = out.find("scene: main menu (frame 2, \"menuScreen\")\n");
+    const auto level = out.find("scene: Level 1, hub view 1: apple not yet on the scales (frame 4, \"lefkalv1\")\n");
+    EXPECT_NE(menu, std::string::npos) << out;
+    EXPECT_NE(level, std::string::npos) << out;
+    EXPECT_LT(menu, level);
+    EXPECT_EQ(out.find("scene: main menu", menu + 1), std::string::npos) << "said only when the scene changes";
+    EXPECT_EQ(out.find("nothing"), std::string::npos) << "nothing is read after quit";
+    // A mistake in piped commands names where it stands.
+    std::ofstream(t.folder.path / "typo") << "wait 100\njump\n";
+    EXPECT_EQ(runShell(kEscape + " --headless < " + (t.folder.path / "typo").string(), out), 2) << out;
+    EXPECT_NE(out.find("stdin:2: unknown command \"jump\""), std::string::npos) << out;
+}
+
+// An installed copy runs from its own folders: the program in bin, the assets in share/escape,
+// found from wherever the program was installed (here under DESTDIR, as a package is built).
+TEST(Install, TheInstalledProgramFindsTheInstalledAssets) {
+    Temp t;
+    const auto destdir = t.folder.path / "dest";
+    // The build folder holds apps/escape/escape.
+    const auto build = std::filesystem::path(kEscape).parent_path().parent_path().parent_path();
+    std::string out;
+    ASSERT_EQ(runShell("DESTDIR=" + destdir.string() + " cmake --install " + build.string() + " --prefix /opt/escape", out), 0)
+        << out;
+    const auto root = destdir / "opt/escape";
+    for (const char* file : {"bin/escape", "share/escape/assets/settings.json", "share/escape/assets/stage/timeline.json",
+                             "share/doc/escape/play-scripts.md"})
+        EXPECT_TRUE(std::filesystem::exists(root / file)) << file << "\n" << listing(destdir);
+    // A button only the installed assets have shows that they are the ones read.
+    std::ofstream(root / "share/escape/assets/stage/installed.json")
+        << R"({"instances": [{"name": "installedOnly", "kind": "button", "frames": 2, "rect": [20, 300, 100, 50]}]})";
+    std::ofstream(t.folder.path / "installed.play") << "wait 5000\nexpect visible installedOnly\n";
+    EXPECT_EQ(runShell(t.env() + (root / "bin/escape").string() + " --headless --script " +
+                           (t.folder.path / "installed.play").string(),
+                       out),
+              0)
+        << out;
+    EXPECT_TRUE(emptyFolder(t.tmp)) << listing(t.tmp);
+}
+
+}  // namespace
