@@ -65,7 +65,7 @@ Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
 Painter::~Painter() {
     for (auto& [key, r] : cache_) SDL_DestroyTexture(r.texture);
     for (auto& [points, f] : fonts_)
-        if (f) TTF_CloseFont(f);
+        if (f.font) TTF_CloseFont(f.font);
     if (ttfStarted_) TTF_Quit();
 }
 
@@ -77,13 +77,15 @@ void Painter::setView(const Letterbox& pixels) {
 TTF_Font* Painter::font(int points) {
     if (!ttfStarted_) return nullptr;
     auto it = fonts_.find(points);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(kFontPath, points);
+    if (it == fonts_.end()) {
+        TTF_Font* f = TTF_OpenFont(kFontPath, points);
 #if SDL_TTF_VERSION_ATLEAST(2, 20, 0)
-    if (f) TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
+        if (f) TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
 #endif
-    fonts_.emplace(points, f);
-    return f;
+        it = fonts_.emplace(points, Font{f, 0}).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.font;
 }
 
 int Painter::pointsFor(TextSize size) const {
@@ -142,7 +144,7 @@ TextLayout Painter::fit(const std::string& text, int points, double width, doubl
                         bool wrap) {
     const auto paragraphs = split(text, '\n');
     const int least = std::min(points, kLeastPoints);
-    for (int p = points;; --p) {
+    for (int p = points;; p = std::max(least, std::min(p - 1, p * 9 / 10))) {
         TTF_Font* f = font(p);
         if (!f) return {};
         const auto widthOf = [f](const std::string& s) {
@@ -253,6 +255,11 @@ void Painter::endFrame() {
     std::erase_if(cache_, [this](auto& entry) {
         if (entry.second.lastUsed + kKeepFrames >= frame_) return false;
         SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+    std::erase_if(fonts_, [this](auto& entry) {
+        if (entry.second.lastUsed + kKeepFrames >= frame_) return false;
+        if (entry.second.font) TTF_CloseFont(entry.second.font);
         return true;
     });
 }

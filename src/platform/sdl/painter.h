@@ -91,7 +91,12 @@ private:
     SDL_Renderer* renderer_;
     bool ttfStarted_ = false;
     bool hasFont_ = false;
-    std::map<int, TTF_Font*> fonts_;
+    struct Font {
+        TTF_Font* font = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    // By point size; a window resized through many sizes leaves the sizes it no longer uses.
+    std::map<int, Font> fonts_;
     Letterbox view_;
     rt::Matrix toPixels_;
     std::unordered_map<std::string, Rendered> cache_;

@@ -14,6 +14,10 @@ namespace {
 // screen, and is what a screenshot writes.
 TEST(Window, TheFrameFollowsTheWindowInAndOutOfFullScreen) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // The software renderer, with no GL behind the window's surface either: the system's GL
+    // libraries leave allocations behind at exit, which a sanitized build counts against a test.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::string why;
     auto video = Video::open(why);
     ASSERT_TRUE(video) << why;
