@@ -224,12 +224,14 @@ TEST(ProgramWindow, TheWindowBearsTheGamesNameAndAnIcon) {
     EXPECT_NE(out.find("Icon (64 x 64)"), std::string::npos) << out;
 }
 
-// Runs a play script on a fresh device, in the window under SDL's offscreen driver (fast) or
-// headless; the exit status, with the output in out.
-int playScript(const std::string& script, bool inWindow, std::string& out, const std::string& more = "") {
+// Runs a play script on a fresh device, in the window under SDL's offscreen driver (fast; a
+// window of the given size) or headless; the exit status, with the output in out.
+int playScript(const std::string& script, bool inWindow, std::string& out, const std::string& more = "",
+               const std::string& windowSize = "800x480") {
     rt::testing::TempFolder temp;
     std::ofstream(temp.path / "t.play") << script;
-    const std::string how = inWindow ? "env SDL_VIDEODRIVER=offscreen " + kNoLeakCheck + kEscape + " --speed 50"
+    const std::string how = inWindow ? "env SDL_VIDEODRIVER=offscreen ESCAPE_WINDOW_SIZE=" + windowSize + " " +
+                                           kNoLeakCheck + kEscape + " --speed 50"
                                      : kEscape + " --headless";
     return runShell(how + " --data-dir " + (temp.path / "data").string() + " --script " +
                         (temp.path / "t.play").string() + more,
@@ -263,7 +265,7 @@ TEST(ProgramWindow, AScriptInTheWindowEndsAsItDoesHeadless) {
     EXPECT_NE(out.find("cannot read script"), std::string::npos) << out;
 }
 
-// A script's screenshot is the stage where the script ended, and the same at any speed.
+// A script's screenshot is the window where the script ended, and the same at any speed.
 TEST(ProgramWindow, AScriptsScreenshotIsTheSceneItEndsOnAtAnySpeed) {
     rt::testing::TempFolder temp;
     const std::string keypad =
@@ -283,6 +285,17 @@ TEST(ProgramWindow, AScriptsScreenshotIsTheSceneItEndsOnAtAnySpeed) {
     EXPECT_TRUE(pic.near(445, 125, sdl::palette::ButtonFill)) << "the keypad's 1";
     EXPECT_TRUE(pic.near(425, 396, sdl::palette::BoxFill)) << "the keypad's body";
     EXPECT_TRUE(pic.rgb == shots.back().rgb) << "the two speeds drew different pictures";
+
+    // In a window of another shape the clicks land through the bars on the same keys.
+    const auto shot = temp.path / "tall.png";
+    std::string out;
+    ASSERT_EQ(playScript(keypad, true, out, " --screenshot " + shot.string(), "1000x800"), 0) << out;
+    const Picture tall = readPicture(shot);
+    ASSERT_EQ(tall.width, 1000);
+    const sdl::Letterbox box{1000, 800};
+    const rt::Point one = box.toWindow({445, 125});
+    EXPECT_TRUE(tall.near(static_cast<int>(one.x), static_cast<int>(one.y), sdl::palette::ButtonFill));
+    EXPECT_TRUE(tall.near(500, 10, sdl::palette::Bars));
 }
 
 #endif
