@@ -17,6 +17,7 @@
 #ifdef ESCAPE_WINDOW
 #include <stb_image.h>
 
+#include "platform/sdl/letterbox.h"
 #include "platform/sdl/palette.h"
 #endif
 
@@ -24,8 +25,8 @@ namespace {
 
 // Placed over the game's own authored content, beside its main menu (frame 2) and clear of its
 // buttons. Of the buttons, "play" and "more" stand on the main menu, "door" only on the level
-// select, "secret" is hidden; the plank is turned a quarter about its top-left corner, so it hangs
-// down-left of (780, 200).
+// select, "secret" is hidden; nothing listens to them, so they are drawn plain. The plank is
+// turned a quarter about its top-left corner, so it hangs down-left of (780, 200).
 const char* kProbes = R"({
   "instances": [
     {"name": "probePlay", "kind": "button", "frames": [2, 3], "rect": [20, 120, 150, 80], "caption": "Play"},
@@ -130,31 +131,31 @@ Picture readPicture(const std::filesystem::path& file) {
     return pic;
 }
 
-// Takes a screenshot through the given command prefix, once the splash is gone, and checks it
-// against the layout above.
-void expectTheAuthoredLayout(const std::string& prefix) {
+// Takes a screenshot through the given command prefix, once the splash is gone, in a window of
+// the given size, and checks it against the layout above: the stage scaled to fit, centred,
+// with black bars on the sides left over.
+void expectTheAuthoredLayout(const std::string& prefix, int width = 800, int height = 480) {
     Folder f;
     const auto shot = f.path / "shot.png";
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
     std::string out;
-    ASSERT_EQ(runShell(prefix + " " + kNoLeakCheck + kEscape + " " + f.args() + " --screenshot " +
-                      shot.string() + " --after 5500",
-                  out),
+    ASSERT_EQ(runShell(prefix + " " + kNoLeakCheck + " ESCAPE_WINDOW_SIZE=" + size + " " + kEscape +
+                           " " + f.args() + " --screenshot " + shot.string() + " --after 5500",
+                       out),
               0)
         << out;
-    int w = 0, h = 0, n = 0;
-    unsigned char* px = stbi_load(shot.c_str(), &w, &h, &n, 3);
-    ASSERT_TRUE(px) << stbi_failure_reason();
-    EXPECT_EQ(w, 800);
-    EXPECT_EQ(h, 480);
+    const Picture pic = readPicture(shot);
+    ASSERT_EQ(pic.width, width) << size;
+    ASSERT_EQ(pic.height, height) << size;
     struct Probe {
-        int x, y;
+        double x, y;
         sdl::Colour colour;
         const char* what;
     } probes[] = {
-        {30, 190, sdl::palette::ButtonFill, "play"},
-        {160, 130, sdl::palette::ButtonFill, "play"},
-        {20, 160, sdl::palette::ButtonBorder, "play's edge"},
-        {620, 100, sdl::palette::ButtonFill, "more"},
+        {30, 190, sdl::palette::BoxFill, "play, which nothing listens to"},
+        {160, 130, sdl::palette::BoxFill, "play"},
+        {20.5, 160, sdl::palette::BoxBorder, "play's edge"},
+        {620, 100, sdl::palette::BoxFill, "more"},
         {660, 170, sdl::palette::Background, "door, which stands on frame 3 only"},
         {30, 350, sdl::palette::Background, "the hidden button"},
         {760, 390, sdl::palette::BoxFill, "the turned plank"},
@@ -168,15 +169,25 @@ void expectTheAuthoredLayout(const std::string& prefix) {
         {210, 110, sdl::palette::BoxFill, "the menu's title"},
         {770, 30, sdl::palette::Background, "the in-level options button, hidden on the main menu"},
     };
+    const sdl::Letterbox box{width, height};
     for (const auto& p : probes) {
-        const unsigned char* c = px + (static_cast<size_t>(p.y) * w + p.x) * 3;
-        const bool near = std::abs(c[0] - p.colour.r) <= 3 && std::abs(c[1] - p.colour.g) <= 3 &&
-                          std::abs(c[2] - p.colour.b) <= 3;
-        EXPECT_TRUE(near) << p.what << " at (" << p.x << ", " << p.y << "): " << int{c[0]} << ","
-                          << int{c[1]} << "," << int{c[2]};
+        const rt::Point at = box.toWindow({p.x, p.y});
+        EXPECT_TRUE(pic.near(static_cast<int>(at.x), static_cast<int>(at.y), p.colour))
+            << size << ": " << p.what << " at (" << p.x << ", " << p.y << ")";
     }
-    stbi_image_free(px);
+    const rt::Rect st = box.stage();
+    if (st.x >= 1) {
+        EXPECT_TRUE(pic.near(0, height / 2, sdl::palette::Bars)) << size << ": the left bar";
+        EXPECT_TRUE(pic.near(width - 1, height / 2, sdl::palette::Bars)) << size << ": the right bar";
+    }
+    if (st.y >= 1) {
+        EXPECT_TRUE(pic.near(width / 2, 0, sdl::palette::Bars)) << size << ": the top bar";
+        EXPECT_TRUE(pic.near(width / 2, height - 1, sdl::palette::Bars)) << size << ": the bottom bar";
+    }
 }
+
+const std::string kVirtualX =
+    "xvfb-run -a -s '-screen 0 1600x1200x24' env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY";
 
 TEST(ProgramWindow, ScreenshotUnderTheOffscreenDriver) {
     expectTheAuthoredLayout("env SDL_VIDEODRIVER=offscreen");
@@ -184,19 +195,48 @@ TEST(ProgramWindow, ScreenshotUnderTheOffscreenDriver) {
 
 TEST(ProgramWindow, ScreenshotUnderAVirtualXServer) {
     if (!onPath("xvfb-run")) GTEST_SKIP() << "no xvfb-run on this machine";
-    expectTheAuthoredLayout(
-        "xvfb-run -a -s '-screen 0 1024x768x24' env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY");
+    expectTheAuthoredLayout(kVirtualX);
 }
 
-// Runs a play script on a fresh device, in the window under SDL's offscreen driver (fast) or
-// headless; the exit status, with the output in out.
+// A window wider or taller than the stage's shape shows the stage whole, at the window's own
+// resolution, between bars.
+TEST(ProgramWindow, TheStageKeepsItsShapeInAWindowOfAnother) {
+    if (!onPath("xvfb-run")) GTEST_SKIP() << "no xvfb-run on this machine";
+    expectTheAuthoredLayout(kVirtualX, 1200, 600);
+    expectTheAuthoredLayout(kVirtualX, 900, 720);
+}
+
+// The window bears the name the game gives itself and an icon, as the X server sees them.
+TEST(ProgramWindow, TheWindowBearsTheGamesNameAndAnIcon) {
+    if (!onPath("xvfb-run") || !onPath("xwininfo") || !onPath("xprop"))
+        GTEST_SKIP() << "no xvfb-run, xwininfo or xprop on this machine";
+    Folder f;
+    const std::string name = "'Vornet 2?'";
+    std::ofstream(f.path / "look.sh")
+        << kNoLeakCheck << "ESCAPE_WINDOW_SIZE=1000x600 " << kEscape << " " << f.args()
+        << " --screenshot " << (f.path / "shot.png").string() << " --after 60000 &\n"
+        << "for i in $(seq 150); do xwininfo -name " << name << " >/dev/null 2>&1 && break; sleep 0.1; done\n"
+        << "xwininfo -name " << name << "\n"
+        << "xprop -name " << name << " _NET_WM_ICON | head -n 1\n"
+        << "kill $!\n";
+    std::string out;
+    runShell(kVirtualX + " sh " + (f.path / "look.sh").string(), out);
+    EXPECT_NE(out.find("\"Vornet 2?\""), std::string::npos) << out;
+    EXPECT_NE(out.find("Width: 1000"), std::string::npos) << out;
+    EXPECT_NE(out.find("Height: 600"), std::string::npos) << out;
+    EXPECT_NE(out.find("Icon (64 x 64)"), std::string::npos) << out;
+}
+
+// Runs a play script on a fresh device, in the window under SDL's offscreen driver (fast; a
+// window of the given size) or headless; the exit status, with the output in out.
 // The script is t.play in the folder given, or in one of its own.
 int playScript(const std::string& script, bool inWindow, std::string& out, const std::string& more = "",
-               const std::filesystem::path& in = {}) {
+               const std::filesystem::path& in = {}, const std::string& windowSize = "800x480") {
     rt::testing::TempFolder temp;
     const auto dir = in.empty() ? temp.path : in;
     std::ofstream(dir / "t.play") << script;
-    const std::string how = inWindow ? "env SDL_VIDEODRIVER=offscreen " + kNoLeakCheck + kEscape + " --speed 50"
+    const std::string how = inWindow ? "env SDL_VIDEODRIVER=offscreen ESCAPE_WINDOW_SIZE=" + windowSize + " " +
+                                           kNoLeakCheck + kEscape + " --speed 50"
                                      : kEscape + " --headless";
     return runShell(how + " --data-dir " + (temp.path / "data").string() + " --script " + (dir / "t.play").string() + more,
                     out);
@@ -282,7 +322,7 @@ TEST(ProgramWindow, NoSoundCardIsOneLine) {
     EXPECT_EQ(out.find("ALSA lib"), std::string::npos) << out;
 }
 
-// A script's screenshot is the stage where the script ended, and the same at any speed.
+// A script's screenshot is the window where the script ended, and the same at any speed.
 TEST(ProgramWindow, AScriptsScreenshotIsTheSceneItEndsOnAtAnySpeed) {
     rt::testing::TempFolder temp;
     const std::string keypad =
@@ -302,6 +342,17 @@ TEST(ProgramWindow, AScriptsScreenshotIsTheSceneItEndsOnAtAnySpeed) {
     EXPECT_TRUE(pic.near(445, 125, sdl::palette::ButtonFill)) << "the keypad's 1";
     EXPECT_TRUE(pic.near(425, 396, sdl::palette::BoxFill)) << "the keypad's body";
     EXPECT_TRUE(pic.rgb == shots.back().rgb) << "the two speeds drew different pictures";
+
+    // In a window of another shape the clicks land through the bars on the same keys.
+    const auto shot = temp.path / "tall.png";
+    std::string out;
+    ASSERT_EQ(playScript(keypad, true, out, " --screenshot " + shot.string(), {}, "1000x800"), 0) << out;
+    const Picture tall = readPicture(shot);
+    ASSERT_EQ(tall.width, 1000);
+    const sdl::Letterbox box{1000, 800};
+    const rt::Point one = box.toWindow({445, 125});
+    EXPECT_TRUE(tall.near(static_cast<int>(one.x), static_cast<int>(one.y), sdl::palette::ButtonFill));
+    EXPECT_TRUE(tall.near(500, 10, sdl::palette::Bars));
 }
 
 #endif

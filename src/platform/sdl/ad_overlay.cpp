@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/headless/sim/adcolony_network.h"
-#include "platform/sdl/exact_fit.h"
+#include "platform/sdl/letterbox.h"
 
 namespace sdl {
 namespace {

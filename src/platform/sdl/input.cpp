@@ -3,10 +3,6 @@
 namespace sdl {
 namespace {
 
-rt::Input pointer(rt::Input::Type type, rt::Point p) {
-    return {type, p.x, p.y, 0};
-}
-
 rt::Input key(int code) {
     rt::Input in{rt::Input::Type::Key};
     in.keyCode = code;
@@ -21,7 +17,22 @@ std::optional<rt::Input> InputTranslator::activeState(bool active) {
     return rt::Input{active ? rt::Input::Type::Activate : rt::Input::Type::Deactivate};
 }
 
-std::optional<rt::Input> InputTranslator::translate(const SDL_Event& e, const ExactFit& fit) {
+std::optional<rt::Input> InputTranslator::pointer(rt::Input::Type type, const Letterbox& fit,
+                                                  double x, double y) {
+    using T = rt::Input::Type;
+    const rt::Point p = fit.toDesign(x, y);
+    if (type == T::Press) {
+        pressDropped_ = !Letterbox::onStage(p);
+        if (pressDropped_) return std::nullopt;
+    } else if (type == T::Release && pressDropped_) {
+        pressDropped_ = false;
+        return std::nullopt;
+    }
+    const rt::Point q = Letterbox::clamp(p);
+    return rt::Input{type, q.x, q.y, 0};
+}
+
+std::optional<rt::Input> InputTranslator::translate(const SDL_Event& e, const Letterbox& fit) {
     using T = rt::Input::Type;
     switch (e.type) {
         // SDL also reports touches as mouse events; the finger events below already stand for them.
@@ -29,24 +40,23 @@ std::optional<rt::Input> InputTranslator::translate(const SDL_Event& e, const Ex
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
                 return std::nullopt;
-            return pointer(e.type == SDL_MOUSEBUTTONDOWN ? T::Press : T::Release,
-                           fit.toDesign(e.button.x, e.button.y));
+            return pointer(e.type == SDL_MOUSEBUTTONDOWN ? T::Press : T::Release, fit,
+                           e.button.x, e.button.y);
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
-            return pointer(T::Move, fit.toDesign(e.motion.x, e.motion.y));
-        // Finger positions are fractions of the window, which exact fit maps straight onto the
-        // stage.
+            return pointer(T::Move, fit, e.motion.x, e.motion.y);
+        // Finger positions are fractions of the window.
         case SDL_FINGERDOWN:
             if (finger_) return std::nullopt;
             finger_ = e.tfinger.fingerId;
-            return pointer(T::Press, {e.tfinger.x * kDesignWidth, e.tfinger.y * kDesignHeight});
+            return pointer(T::Press, fit, e.tfinger.x * fit.width, e.tfinger.y * fit.height);
         case SDL_FINGERMOTION:
             if (finger_ != e.tfinger.fingerId) return std::nullopt;
-            return pointer(T::Move, {e.tfinger.x * kDesignWidth, e.tfinger.y * kDesignHeight});
+            return pointer(T::Move, fit, e.tfinger.x * fit.width, e.tfinger.y * fit.height);
         case SDL_FINGERUP:
             if (finger_ != e.tfinger.fingerId) return std::nullopt;
             finger_.reset();
-            return pointer(T::Release, {e.tfinger.x * kDesignWidth, e.tfinger.y * kDesignHeight});
+            return pointer(T::Release, fit, e.tfinger.x * fit.width, e.tfinger.y * fit.height);
         case SDL_KEYDOWN:
             if (e.key.repeat) return std::nullopt;
             switch (e.key.keysym.sym) {
@@ -67,7 +77,8 @@ std::optional<rt::Input> InputTranslator::translate(const SDL_Event& e, const Ex
                 case SDL_WINDOWEVENT_ENTER: {
                     int x = 0, y = 0;
                     SDL_GetMouseState(&x, &y);
-                    return pointer(T::Enter, fit.toDesign(x, y));
+                    const rt::Point p = Letterbox::clamp(fit.toDesign(x, y));
+                    return rt::Input{T::Enter, p.x, p.y, 0};
                 }
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_MINIMIZED:
@@ -81,6 +92,12 @@ std::optional<rt::Input> InputTranslator::translate(const SDL_Event& e, const Ex
         default:
             return std::nullopt;
     }
+}
+
+bool isFullscreenToggle(const SDL_KeyboardEvent& key) {
+    if (key.keysym.sym == SDLK_F11) return true;
+    return (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) &&
+           (key.keysym.mod & KMOD_ALT) != 0;
 }
 
 }  // namespace sdl

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "platform/sdl/exact_fit.h"
+#include "platform/sdl/letterbox.h"
 
 namespace sdl {
 

@@ -3,33 +3,34 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/sdl/exact_fit.h"
 #include "runtime/bitmap.h"
 
 namespace sdl {
 namespace {
 
-// The whole pixels of the stage that the mask's box touches.
-SDL_Rect stageBox(const rt::DisplayObject& mask) {
+// The whole pixels of the stage on the target that the mask's box touches.
+SDL_Rect stageBox(const rt::DisplayObject& mask, const Letterbox& view) {
     const rt::Rect r = mask.stageBounds();
-    const int x0 = static_cast<int>(std::floor(std::max(r.x, 0.0)));
-    const int y0 = static_cast<int>(std::floor(std::max(r.y, 0.0)));
-    const int x1 = static_cast<int>(std::ceil(std::min(r.x + r.width, double{kDesignWidth})));
-    const int y1 = static_cast<int>(std::ceil(std::min(r.y + r.height, double{kDesignHeight})));
+    const rt::Rect st = view.stage();
+    const rt::Point p0 = view.toWindow({r.x, r.y}), p1 = view.toWindow({r.x + r.width, r.y + r.height});
+    const int x0 = static_cast<int>(std::floor(std::max(p0.x, st.x)));
+    const int y0 = static_cast<int>(std::floor(std::max(p0.y, st.y)));
+    const int x1 = static_cast<int>(std::ceil(std::min({p1.x, st.x + st.width, double(view.width)})));
+    const int y1 = static_cast<int>(std::ceil(std::min({p1.y, st.y + st.height, double(view.height)})));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
 // The mask's alpha (0..255) at each pixel centre of a row: rt::maskAlphaAt's rule, with the
-// mask's matrix inverted once for the whole box.
+// mask's matrix (after the view's) inverted once for the whole box.
 class MaskSampler {
 public:
-    explicit MaskSampler(const rt::DisplayObject& mask)
+    MaskSampler(const rt::DisplayObject& mask, const Letterbox& view)
         : mask_(mask),
-          toLocal_(mask.concatenatedMatrix().inverted()),
+          toLocal_((view.matrix() * mask.concatenatedMatrix()).inverted()),
           bitmap_(dynamic_cast<const rt::Bitmap*>(&mask)) {}
 
-    std::uint32_t at(double stageX, double stageY) const {
-        const rt::Point p = toLocal_.apply({stageX, stageY});
+    std::uint32_t at(double pixelX, double pixelY) const {
+        const rt::Point p = toLocal_.apply({pixelX, pixelY});
         if (!bitmap_) return mask_.bounds.contains(p) ? 255 : 0;
         const auto& data = bitmap_->bitmapData();
         if (!data || !(p.x >= 0 && p.y >= 0 && p.x < data->width() && p.y < data->height()))
@@ -60,19 +61,31 @@ std::uint32_t weigh(std::uint32_t drawn, std::uint32_t maskAlpha) {
 }  // namespace
 
 MaskLayers::~MaskLayers() {
+    dropLayers();
+}
+
+void MaskLayers::dropLayers() {
     for (auto& l : layers_) {
         if (l.drawn) SDL_DestroyTexture(l.drawn);
         if (l.weighed) SDL_DestroyTexture(l.weighed);
     }
+    layers_.clear();
 }
 
-bool MaskLayers::makeLayers(size_t depth) {
+bool MaskLayers::makeLayers(size_t depth, int width, int height) {
+    // A window of another size has layers of its size; the unused ones go with the old size.
+    if (width != width_ || height != height_) {
+        if (depth_ > 0) return false;
+        dropLayers();
+        width_ = width;
+        height_ = height;
+    }
     while (layers_.size() <= depth) {
         Layer l;
         l.drawn = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                    kDesignWidth, kDesignHeight);
+                                    width, height);
         l.weighed = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_STATIC, kDesignWidth, kDesignHeight);
+                                      SDL_TEXTUREACCESS_STATIC, width, height);
         if (!l.drawn || !l.weighed) {
             if (l.drawn) SDL_DestroyTexture(l.drawn);
             if (l.weighed) SDL_DestroyTexture(l.weighed);
@@ -84,15 +97,20 @@ bool MaskLayers::makeLayers(size_t depth) {
     return true;
 }
 
-void MaskLayers::drawMasked(const rt::DisplayObject& mask, const std::function<void()>& draw) {
-    const SDL_Rect box = stageBox(mask);
+void MaskLayers::drawMasked(const rt::DisplayObject& mask, const Letterbox& view,
+                            const std::function<void()>& draw) {
+    const SDL_Rect box = stageBox(mask, view);
     if (box.w == 0 || box.h == 0) return;
     // Without a layer to draw in the object shows unmasked rather than not at all.
-    if (!makeLayers(depth_)) return draw();
+    if (!makeLayers(depth_, view.width, view.height)) return draw();
     // Held by index: a mask inside what draw draws may add layers.
     const size_t depth = depth_;
 
+    // Changing the target drops its clip, which keeps the drawing off the bars.
     SDL_Texture* below = SDL_GetRenderTarget(renderer_);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
     SDL_SetRenderTarget(renderer_, layers_[depth].drawn);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
@@ -104,9 +122,10 @@ void MaskLayers::drawMasked(const rt::DisplayObject& mask, const std::function<v
     const bool read =
         SDL_RenderReadPixels(renderer_, &box, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), pitch) == 0;
     SDL_SetRenderTarget(renderer_, below);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     if (!read) return;
 
-    const MaskSampler sampler(mask);
+    const MaskSampler sampler(mask, view);
     for (int y = 0; y < box.h; ++y) {
         std::uint32_t* row = pixels_.data() + static_cast<size_t>(y) * box.w;
         for (int x = 0; x < box.w; ++x)

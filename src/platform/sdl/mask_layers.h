@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/sdl/letterbox.h"
 #include "runtime/display.h"
 
 namespace sdl {
@@ -20,21 +21,25 @@ public:
     MaskLayers(const MaskLayers&) = delete;
     MaskLayers& operator=(const MaskLayers&) = delete;
 
-    // Draws what draw draws on the stage as mask lets it show: at each point with its alpha
-    // times the mask's alpha there, as rt::maskAlphaAt gives it. A mask inside what draw draws
-    // takes the next layer.
-    void drawMasked(const rt::DisplayObject& mask, const std::function<void()>& draw);
+    // Draws what draw draws on the stage as mask lets it show: at each pixel with its alpha
+    // times the mask's alpha there, as rt::maskAlphaAt gives it. view is where the stage stands on
+    // the target, and the target's size. A mask inside what draw draws takes the next layer.
+    void drawMasked(const rt::DisplayObject& mask, const Letterbox& view,
+                    const std::function<void()>& draw);
 
 private:
     struct Layer {
         SDL_Texture* drawn = nullptr;   // the object alone, drawn by the renderer
         SDL_Texture* weighed = nullptr;  // the same after the mask, uploaded
     };
-    // Makes the layers up to depth; false when the renderer cannot.
-    bool makeLayers(size_t depth);
+    // Makes the layers up to depth at the target's size; false when the renderer cannot.
+    bool makeLayers(size_t depth, int width, int height);
+    void dropLayers();
 
     SDL_Renderer* renderer_;
     std::vector<Layer> layers_;
+    int width_ = 0;
+    int height_ = 0;
     size_t depth_ = 0;
     std::vector<std::uint32_t> pixels_;
 };

@@ -1,6 +1,7 @@
 #include "platform/sdl/painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/log.h"
 
@@ -8,7 +9,11 @@ namespace sdl {
 namespace {
 
 const char* const kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr int kFontPoints[2] = {13, 16};
+// The text sizes in design points.
+constexpr double kPoints[] = {13, 16, 40};
+// Text is made smaller to fit down to this size, and below it scaled down whole: smaller glyphs
+// would not read any better.
+constexpr int kLeastPoints = 7;
 // A rendered text unused for this many frames (five seconds at 24 per second) is dropped.
 constexpr std::uint64_t kKeepFrames = 120;
 
@@ -17,39 +22,87 @@ SDL_Color withAlpha(Colour c, double alpha) {
     return {c.r, c.g, c.b, static_cast<Uint8>(a + 0.5)};
 }
 
+std::vector<std::string> split(const std::string& text, char by) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t at; (at = text.find(by, start)) != std::string::npos; start = at + 1)
+        parts.push_back(text.substr(start, at - start));
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+std::vector<std::string> wordsOf(const std::string& paragraph) {
+    std::vector<std::string> words;
+    for (auto& w : split(paragraph, ' '))
+        if (!w.empty()) words.push_back(std::move(w));
+    return words;
+}
+
+// The room a text has in a box of w by h pixels (s pixels to a design point), and where it starts.
+struct Margins {
+    double left, top, width, height;
+};
+
+Margins marginsFor(TextPlace place, double w, double h, double s) {
+    return {(place == TextPlace::Left ? 4 : 3) * s, (place == TextPlace::Top ? 3 : 1) * s,
+            w - 6 * s, h - (place == TextPlace::Top ? 4 : 2) * s};
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    setView({});
     if (TTF_Init() != 0) {
         rt::warn(std::string("no text in the window: ") + TTF_GetError());
         return;
     }
     ttfStarted_ = true;
-    for (int i = 0; i < 2; ++i) fonts_[i] = TTF_OpenFont(kFontPath, kFontPoints[i]);
-    if (!fonts_[0] || !fonts_[1]) {
-        rt::warn(std::string("no text in the window: cannot open ") + kFontPath);
-        for (TTF_Font*& f : fonts_) {
-            if (f) TTF_CloseFont(f);
-            f = nullptr;
-        }
-        return;
-    }
-#if SDL_TTF_VERSION_ATLEAST(2, 20, 0)
-    for (TTF_Font* f : fonts_) TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
-#endif
+    hasFont_ = font(pointsFor(TextSize::Caption)) != nullptr;
+    if (!hasFont_) rt::warn(std::string("no text in the window: cannot open ") + kFontPath);
 }
 
 Painter::~Painter() {
     for (auto& [key, r] : cache_) SDL_DestroyTexture(r.texture);
-    for (TTF_Font* f : fonts_)
-        if (f) TTF_CloseFont(f);
+    for (auto& [points, f] : fonts_)
+        if (f.font) TTF_CloseFont(f.font);
     if (ttfStarted_) TTF_Quit();
 }
 
+void Painter::setView(const Letterbox& pixels) {
+    view_ = pixels;
+    toPixels_ = pixels.matrix();
+}
+
+TTF_Font* Painter::font(int points) {
+    if (!ttfStarted_) return nullptr;
+    auto it = fonts_.find(points);
+    if (it == fonts_.end()) {
+        TTF_Font* f = TTF_OpenFont(kFontPath, points);
+#if SDL_TTF_VERSION_ATLEAST(2, 20, 0)
+        if (f) TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
+#endif
+        it = fonts_.emplace(points, Font{f, 0}).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.font;
+}
+
+int Painter::pointsFor(TextSize size) const {
+    return std::max(1, static_cast<int>(std::lround(kPoints[static_cast<int>(size)] * view_.scale())));
+}
+
 void Painter::clear(Colour c) {
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, palette::Bars.r, palette::Bars.g, palette::Bars.b, 255);
     SDL_RenderClear(renderer_);
+    const rt::Rect st = view_.stage();
+    const int x0 = static_cast<int>(std::lround(st.x)), y0 = static_cast<int>(std::lround(st.y));
+    const SDL_Rect stage{x0, y0, static_cast<int>(std::lround(st.x + st.width)) - x0,
+                         static_cast<int>(std::lround(st.y + st.height)) - y0};
+    SDL_RenderSetClipRect(renderer_, &stage);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, &stage);
 }
 
 void Painter::quad(SDL_Texture* texture, const rt::Rect& r, const rt::Matrix& m, Colour c,
@@ -57,12 +110,13 @@ void Painter::quad(SDL_Texture* texture, const rt::Rect& r, const rt::Matrix& m,
     if (r.empty()) return;
     const SDL_Color colour = withAlpha(c, alpha);
     if (colour.a == 0) return;
+    const rt::Matrix toPixels = toPixels_ * m;
     const rt::Point corners[4] = {
         {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
     static const SDL_FPoint kTexCoords[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
-        const rt::Point p = m.apply(corners[i]);
+        const rt::Point p = toPixels.apply(corners[i]);
         v[i] = {{static_cast<float>(p.x), static_cast<float>(p.y)}, colour, kTexCoords[i]};
     }
     static const int kIndices[6] = {0, 1, 2, 2, 3, 0};
@@ -86,16 +140,76 @@ void Painter::frame(const rt::Rect& r, const rt::Matrix& m, double width, Colour
     fill({r.x + r.width - w, r.y + w, w, r.height - 2 * w}, m, c, alpha);
 }
 
-const Painter::Rendered* Painter::render(const std::string& text, TextSize size, int wrapWidth) {
-    const int font = size == TextSize::Caption ? 0 : 1;
-    std::string key = std::to_string(font) + ":" + std::to_string(wrapWidth) + ":" + text;
+TextLayout Painter::fit(const std::string& text, int points, double width, double height,
+                        bool wrap) {
+    const auto paragraphs = split(text, '\n');
+    const int least = std::min(points, kLeastPoints);
+    for (int p = points;; p = std::max(least, std::min(p - 1, p * 9 / 10))) {
+        TTF_Font* f = font(p);
+        if (!f) return {};
+        const auto widthOf = [f](const std::string& s) {
+            int w = 0, h = 0;
+            TTF_SizeUTF8(f, s.c_str(), &w, &h);
+            return w;
+        };
+        TextLayout l{{}, p, 0, 0};
+        bool wordsFit = true;
+        for (const auto& para : paragraphs) {
+            if (!wrap) {
+                l.lines.push_back(para);
+                continue;
+            }
+            // Lines end only between words: a word too long for a line makes the text smaller.
+            std::string line;
+            for (const auto& word : wordsOf(para)) {
+                if (widthOf(word) > width) wordsFit = false;
+                std::string longer = line.empty() ? word : line + " " + word;
+                if (!line.empty() && widthOf(longer) > width) {
+                    l.lines.push_back(std::move(line));
+                    line = word;
+                } else {
+                    line = std::move(longer);
+                }
+            }
+            l.lines.push_back(std::move(line));
+        }
+        for (const auto& line : l.lines) l.width = std::max(l.width, widthOf(line));
+        l.height = static_cast<int>(l.lines.size()) * TTF_FontLineSkip(f);
+        if ((wordsFit && l.width <= width && l.height <= height) || p <= least) return l;
+    }
+}
+
+TextLayout Painter::layout(const std::string& text, const rt::Rect& box, TextSize size,
+                           TextPlace place) {
+    if (!hasText()) return {};
+    const double s = view_.scale();
+    const Margins m = marginsFor(place, box.width * s, box.height * s, s);
+    return fit(text, pointsFor(size), std::max(1.0, m.width), std::max(1.0, m.height),
+               place != TextPlace::Left);
+}
+
+const Painter::Rendered* Painter::render(const std::string& text, TextSize size, TextPlace place,
+                                         double width, double height) {
+    std::string key = std::to_string(static_cast<int>(size)) + ":" +
+                      std::to_string(static_cast<int>(place)) + ":" + std::to_string(pointsFor(size)) +
+                      ":" + std::to_string(std::lround(width)) + "x" +
+                      std::to_string(std::lround(height)) + ":" + text;
     auto it = cache_.find(key);
     if (it == cache_.end()) {
-        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(
-            fonts_[font], text.c_str(), {255, 255, 255, 255}, static_cast<Uint32>(wrapWidth));
-        if (!s) return nullptr;
-        Rendered r{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h, 0};
-        SDL_FreeSurface(s);
+        const double s = view_.scale();
+        const Margins m = marginsFor(place, width, height, s);
+        const TextLayout l = fit(text, pointsFor(size), std::max(1.0, m.width),
+                                 std::max(1.0, m.height), place != TextPlace::Left);
+        TTF_Font* f = font(l.points);
+        if (!f || l.lines.empty()) return nullptr;
+        std::string joined;
+        for (const auto& line : l.lines) joined += (joined.empty() ? "" : "\n") + line;
+        if (joined.find_first_not_of(" \n") == std::string::npos) return nullptr;
+        // Lines are broken already: the font breaks them only at their ends.
+        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, joined.c_str(), {255, 255, 255, 255}, 0);
+        if (!surface) return nullptr;
+        Rendered r{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, 0};
+        SDL_FreeSurface(surface);
         if (!r.texture) return nullptr;
         SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
         it = cache_.emplace(std::move(key), r).first;
@@ -109,16 +223,20 @@ void Painter::text(const std::string& text, const rt::Rect& box, TextSize size, 
     if (!hasText() || text.empty() || box.width < 4 || box.height < 4) return;
     const SDL_Color colour = withAlpha(c, alpha);
     if (colour.a == 0) return;
-    const int wrap = place == TextPlace::Left ? 0 : std::max(8, static_cast<int>(box.width) - 6);
-    const Rendered* r = render(text, size, wrap);
+    const double s = view_.scale();
+    const rt::Point at = toPixels_.apply({box.x, box.y});
+    const double width = box.width * s, height = box.height * s;
+    const Rendered* r = render(text, size, place, width, height);
     if (!r || r->width == 0 || r->height == 0) return;
-    const double scale = std::min({1.0, (box.width - 2) / r->width, (box.height - 2) / r->height});
+    const Margins m = marginsFor(place, width, height, s);
+    // Only text still too large at the least size is scaled; all else is drawn pixel for pixel.
+    const double scale = std::min({1.0, (width - 2 * s) / r->width, m.height / r->height});
     const double w = r->width * scale;
     const double h = r->height * scale;
-    const double x = place == TextPlace::Left ? box.x + 4 : box.x + (box.width - w) / 2;
-    const double y = place == TextPlace::Top ? box.y + 3 : box.y + (box.height - h) / 2;
-    const SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
-                        static_cast<float>(h)};
+    const double x = place == TextPlace::Left ? at.x + m.left : at.x + (width - w) / 2;
+    const double y = place == TextPlace::Top ? at.y + m.top : at.y + (height - h) / 2;
+    const SDL_FRect dst{std::round(static_cast<float>(x)), std::round(static_cast<float>(y)),
+                        static_cast<float>(w), static_cast<float>(h)};
     SDL_SetTextureColorMod(r->texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(r->texture, colour.a);
     SDL_RenderCopyF(renderer_, r->texture, nullptr, &dst);
@@ -126,9 +244,10 @@ void Painter::text(const std::string& text, const rt::Rect& box, TextSize size, 
 
 rt::Point Painter::measure(const std::string& text, TextSize size) {
     int w = 0, h = 0;
-    if (hasText() && !text.empty())
-        TTF_SizeUTF8(fonts_[size == TextSize::Caption ? 0 : 1], text.c_str(), &w, &h);
-    return {static_cast<double>(w), static_cast<double>(h)};
+    if (TTF_Font* f = hasText() && !text.empty() ? font(pointsFor(size)) : nullptr)
+        TTF_SizeUTF8(f, text.c_str(), &w, &h);
+    const double s = view_.scale();
+    return {w / s, h / s};
 }
 
 void Painter::endFrame() {
@@ -136,6 +255,11 @@ void Painter::endFrame() {
     std::erase_if(cache_, [this](auto& entry) {
         if (entry.second.lastUsed + kKeepFrames >= frame_) return false;
         SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+    std::erase_if(fonts_, [this](auto& entry) {
+        if (entry.second.lastUsed + kKeepFrames >= frame_) return false;
+        if (entry.second.font) TTF_CloseFont(entry.second.font);
         return true;
     });
 }

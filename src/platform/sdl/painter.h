@@ -1,22 +1,35 @@
 #pragma once
 // The drawing primitives of the placeholder art, in design points on the renderer's current
-// target: boxes and pictures under any transform, and text fitted into a box. Everything the
-// window shows is made of these, so new kinds of things on screen are new callers, not new
-// drawing code.
+// target, which shows the stage through a letterbox (see letterbox.h): boxes and pictures under
+// any transform, and text fitted into a box, rendered at the size it has on the target so that
+// it stays sharp at any window size. Everything the window shows is made of these, so new kinds
+// of things on screen are new callers, not new drawing code.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
+#include "platform/sdl/letterbox.h"
 #include "platform/sdl/palette.h"
 #include "runtime/geometry.h"
 
 namespace sdl {
 
-enum class TextSize { Caption, Scene };
+// The text sizes, in design points: captions, the scene's name, and a picture's title.
+enum class TextSize { Caption, Scene, Title };
 enum class TextPlace { Centre, Top, Left };
+
+// Text broken into lines at a font size, in the target's pixels.
+struct TextLayout {
+    std::vector<std::string> lines;
+    int points = 0;
+    int width = 0;
+    int height = 0;
+};
 
 class Painter {
 public:
@@ -27,8 +40,14 @@ public:
     Painter& operator=(const Painter&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_; }
-    bool hasText() const { return fonts_[0] != nullptr; }
+    bool hasText() const { return hasFont_; }
 
+    // Where the stage stands on the target, whose size in pixels the letterbox holds (by default
+    // an 800x480 target showing the stage as it is).
+    void setView(const Letterbox& pixels);
+    const Letterbox& view() const { return view_; }
+
+    // Clears the target: the bars black and the stage in c. Drawing stays inside the stage.
     void clear(Colour c);
     // Fills a rectangle given in local coordinates, placed on the stage by m; alpha multiplies c's.
     void fill(const rt::Rect& local, const rt::Matrix& m, Colour c, double alpha = 1);
@@ -37,11 +56,16 @@ public:
                double alpha = 1);
     // A texture stretched over a rectangle in local coordinates, placed on the stage by m.
     void image(SDL_Texture* texture, const rt::Rect& local, const rt::Matrix& m, double alpha = 1);
-    // Text wrapped to the box's width, shrunk if it still does not fit, placed in the box.
+    // Text placed in a box of the stage: wrapped to the box's width between words (Left: not
+    // wrapped), at the size's points scaled to the view, smaller when a word or the whole does not
+    // fit.
     void text(const std::string& text, const rt::Rect& box, TextSize size, TextPlace place,
               Colour c, double alpha = 1);
-    // The size the text would take, unwrapped; zero without a font.
+    // The size the text would take at the size's points, unwrapped, in design points; zero
+    // without a font.
     rt::Point measure(const std::string& text, TextSize size);
+    // How text() lays the text out in a box of the stage (no lines without a font).
+    TextLayout layout(const std::string& text, const rt::Rect& box, TextSize size, TextPlace place);
 
     // Drops the rendered texts that the last frames did not use.
     void endFrame();
@@ -53,14 +77,28 @@ private:
         int height = 0;
         std::uint64_t lastUsed = 0;
     };
-    const Rendered* render(const std::string& text, TextSize size, int wrapWidth);
+    TTF_Font* font(int points);
+    int pointsFor(TextSize size) const;
+    // The lines at the largest size from points down that fits width by height pixels (wrap: break
+    // between words to the width).
+    TextLayout fit(const std::string& text, int points, double width, double height, bool wrap);
+    const Rendered* render(const std::string& text, TextSize size, TextPlace place, double width,
+                           double height);
     // A rectangle under m, in colour c or, with a texture, the texture tinted by c.
     void quad(SDL_Texture* texture, const rt::Rect& local, const rt::Matrix& m, Colour c,
               double alpha);
 
     SDL_Renderer* renderer_;
     bool ttfStarted_ = false;
-    TTF_Font* fonts_[2] = {nullptr, nullptr};
+    bool hasFont_ = false;
+    struct Font {
+        TTF_Font* font = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    // By point size; a window resized through many sizes leaves the sizes it no longer uses.
+    std::map<int, Font> fonts_;
+    Letterbox view_;
+    rt::Matrix toPixels_;
     std::unordered_map<std::string, Rendered> cache_;
     std::uint64_t frame_ = 0;
 };

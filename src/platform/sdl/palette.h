@@ -11,6 +11,8 @@ struct Colour {
 
 namespace palette {
 inline constexpr Colour Background{32, 36, 44};
+// Around the stage where the window's shape differs from the stage's.
+inline constexpr Colour Bars{0, 0, 0};
 // Clips, shapes and containers: a quiet box with a lighter edge.
 inline constexpr Colour BoxFill{70, 86, 104};
 inline constexpr Colour BoxBorder{132, 150, 170};
@@ -19,6 +21,8 @@ inline constexpr Colour ButtonFill{222, 150, 52};
 inline constexpr Colour ButtonBorder{255, 236, 180};
 inline constexpr Colour ButtonText{40, 26, 8};
 inline constexpr Colour Text{238, 238, 238};
+// A clip over the whole of its parent that has left its first frame (a slot's highlight, lit).
+inline constexpr Colour Ring{255, 236, 180};
 // The scene caption's tab, over whatever the scene shows.
 inline constexpr Colour SceneTab{0, 0, 0, 180};
 inline constexpr Colour SceneText{255, 255, 255};

@@ -6,7 +6,7 @@ namespace sdl {
 
 PlaySession::PlaySession(headless::AppHost& host, Window& window, bool withSound)
     : host_(host), window_(window), painter_(window.renderer()), withSound_(withSound) {
-    window_.beginStage();
+    painter_.setView(window_.beginFrame());
     painter_.clear(palette::Background);
     window_.present();
     bind();
@@ -36,10 +36,28 @@ void PlaySession::unbind() {
     hold_.reset();
 }
 
+bool PlaySession::windowEvent(const SDL_Event& e) {
+    if (e.type == SDL_KEYDOWN && !e.key.repeat && isFullscreenToggle(e.key)) {
+        window_.toggleFullscreen();
+        return true;
+    }
+    if (e.type != SDL_WINDOWEVENT) return false;
+    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        redraw();
+        return true;
+    }
+    if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        window_.present();
+        return true;
+    }
+    return false;
+}
+
 bool PlaySession::feed(const SDL_Event& e) {
     if (!hold_) return false;
+    if (e.type == SDL_KEYDOWN && isFullscreenToggle(e.key)) return false;
     if (e.type == SDL_KEYDOWN && !e.key.repeat && hold_->overlays.key(e.key.keysym.sym)) return false;
-    auto in = hold_->input.translate(e, window_.fit());
+    auto in = hold_->input.translate(e, window_.points());
     if (!in || hold_->overlays.take(*in)) return false;
     host_.runtime().queueInput(*in);
     return true;
@@ -47,11 +65,18 @@ bool PlaySession::feed(const SDL_Event& e) {
 
 void PlaySession::draw(bool show) {
     if (!hold_) return;
-    window_.beginStage();
+    painter_.setView(window_.beginFrame());
     hold_->stage.draw(host_.runtime().stage(), &host_.root());
     hold_->overlays.draw(painter_);
     drawn_ = unshown_ = true;
     if (show || std::chrono::steady_clock::now() - lastShown_ >= showEvery_) showDrawn();
+}
+
+void PlaySession::redraw() {
+    if (drawn_)
+        draw(true);
+    else
+        window_.present();
 }
 
 void PlaySession::showDrawn() {

@@ -29,9 +29,13 @@ public:
     void unbind();
     void bind();
 
-    // An event of the window as a person's: the overlays first, then the app's input queue (the
-    // input reaches the app in the next frame). Whether something was queued for the app.
+    // An event of the window as a person's: the window's own keys (full screen) first, then the
+    // overlays, then the app's input queue (the input reaches the app in the next frame).
+    // Whether something was queued for the app.
     bool feed(const SDL_Event& event);
+    // What the window does with its own events, whoever plays: full screen on its keys, and the
+    // frame drawn again at a new size or shown again when uncovered. Whether the event was one.
+    bool windowEvent(const SDL_Event& event);
     // Draws the stage and the overlays, and shows them (at once when show is set, else unless they
     // were shown less than the least interval ago).
     void draw(bool show = true);
@@ -40,6 +44,8 @@ public:
     void showAtMostEvery(std::chrono::microseconds interval) { showEvery_ = interval; }
     // Shows what was drawn last, if it is not shown yet.
     void showDrawn();
+    // Draws again and shows at once, at the window's size now, once a frame has been drawn.
+    void redraw();
     // Whether a frame has been drawn since the last bind.
     bool drawn() const { return drawn_; }
 

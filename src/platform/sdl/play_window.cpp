@@ -3,6 +3,7 @@
 #include <chrono>
 #include <iostream>
 
+#include "model/lib_consts.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/play_session.h"
 #include "platform/sdl/script_player.h"
@@ -23,10 +24,7 @@ int playAsAPerson(PlaySession& session, const WindowRun& run) {
     // False when the window is closed.
     const auto handle = [&](const SDL_Event& e) {
         if (e.type == SDL_QUIT) return false;
-        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                                          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
-            session.window().present();
-        session.feed(e);
+        if (!session.windowEvent(e)) session.feed(e);
         return true;
     };
 
@@ -46,7 +44,7 @@ int playAsAPerson(PlaySession& session, const WindowRun& run) {
         }
         if (runtime.exitRequested()) return runtime.exitCode();
         if (!run.screenshot.empty() && session.drawn() && runtime.nowMs() >= run.afterMs) {
-            if (auto err = session.window().saveStage(run.screenshot)) {
+            if (auto err = session.window().saveFrame(run.screenshot)) {
                 std::cerr << "escape: " << *err << "\n";
                 return 1;
             }
@@ -60,7 +58,9 @@ int playAsAPerson(PlaySession& session, const WindowRun& run) {
 
 int playInWindow(headless::AppHost& host, const WindowRun& run) {
     std::string why;
-    auto window = Window::open("escape", why);
+    // The window bears the name the game gives itself in its configuration.
+    const std::string& name = fw::LibConsts.APP_NAME_EN;
+    auto window = Window::open(name.empty() ? "escape" : name, firstWindowSize(), why);
     if (!window) {
         std::cerr << "escape: cannot open the window: " << why << "\n";
         return 1;
@@ -79,7 +79,7 @@ int playInWindow(headless::AppHost& host, const WindowRun& run) {
     if (!run.screenshot.empty()) {
         // What the last command changed is shown even if no frame has run since.
         session.draw();
-        if (auto err = window->saveStage(run.screenshot)) {
+        if (auto err = window->saveFrame(run.screenshot)) {
             std::cerr << "escape: " << *err << "\n";
             status = 1;
         }

@@ -22,11 +22,14 @@ bool isPointer(rt::Input::Type t) {
 
 }  // namespace
 
-SDL_Point windowPixel(const ExactFit& fit, rt::Point p,
+SDL_Point windowPixel(const Letterbox& fit, rt::Point p,
                       const std::function<bool(rt::Point)>& landsAlike) {
     const rt::Point w = fit.toWindow(p);
     const SDL_Point nearest{static_cast<int>(std::lround(w.x)), static_cast<int>(std::lround(w.y))};
-    const auto lands = [&](SDL_Point px) { return landsAlike(fit.toDesign(px.x, px.y)); };
+    const auto lands = [&](SDL_Point px) {
+        const rt::Point q = fit.toDesign(px.x, px.y);
+        return Letterbox::onStage(q) && landsAlike(q);
+    };
     if (lands(nearest)) return nearest;
     const int x0 = static_cast<int>(std::floor(w.x)), y0 = static_cast<int>(std::floor(w.y));
     for (int dy = 0; dy <= 1; ++dy)
@@ -111,7 +114,7 @@ void ScriptPlayer::deliver(headless::AppHost& host, const rt::Input& in) {
         rt::Stage& stage = host.runtime().stage();
         const rt::Point p{in.x, in.y};
         const rt::DisplayObject* target = &stage.hitTarget(p);
-        pixel = windowPixel(session_.window().fit(), p,
+        pixel = windowPixel(session_.window().points(), p,
                             [&](rt::Point q) { return &stage.hitTarget(q) == target; });
     }
     auto e = eventFor(in, pixel, buttonHeld_);
@@ -148,7 +151,7 @@ headless::CommandResult ScriptPlayer::restart(headless::AppHost& host) {
 
 void ScriptPlayer::click(rt::Point p) {
     for (auto type : {rt::Input::Type::Press, rt::Input::Type::Release}) {
-        auto e = eventFor({type, p.x, p.y}, windowPixel(session_.window().fit(), p,
+        auto e = eventFor({type, p.x, p.y}, windowPixel(session_.window().points(), p,
                                                         [](rt::Point) { return true; }),
                           false);
         e->common.timestamp = SDL_GetTicks();
@@ -211,11 +214,10 @@ bool ScriptPlayer::pace(std::int64_t t) {
 }
 
 void ScriptPlayer::handle(const SDL_Event& e) {
-    // The window's own mouse, keys and focus are not listened to: the script is the player.
+    // The window's own mouse, keys and focus are not listened to: the script is the player. The
+    // window still follows its own keys and size.
     if (e.type == SDL_QUIT) closed_ = true;
-    if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                                      e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
-        session_.window().present();
+    session_.windowEvent(e);
 }
 
 }  // namespace sdl

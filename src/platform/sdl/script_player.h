@@ -15,14 +15,15 @@
 #include <vector>
 
 #include "platform/headless/script.h"
-#include "platform/sdl/exact_fit.h"
+#include "platform/sdl/letterbox.h"
 #include "platform/sdl/play_session.h"
 
 namespace sdl {
 
-// The window pixel for a click at stage point p: the nearest one whose own stage point lands on
-// what p lands on (landsAlike says whether a stage point does), else simply the nearest.
-SDL_Point windowPixel(const ExactFit& fit, rt::Point p,
+// The window pixel for a click at stage point p: the nearest one whose own stage point is on the
+// stage and lands on what p lands on (landsAlike says whether a stage point does), else simply
+// the nearest.
+SDL_Point windowPixel(const Letterbox& fit, rt::Point p,
                       const std::function<bool(rt::Point)>& landsAlike);
 
 // The window event a person makes to give this input, pointer inputs at the given pixel with the

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/sdl/exact_fit.h"
+#include "platform/sdl/letterbox.h"
+#include "runtime/event.h"
 
 namespace sdl {
 namespace {
@@ -47,46 +48,81 @@ bool hasChildren(const rt::DisplayObject& o) {
     return c && c->numChildren() > 0;
 }
 
+bool listensForTaps(const rt::DisplayObject& o) {
+    // A press, or a click (press and release on one object), which is heard on the release.
+    return o.hasEventListener(rt::events::MouseDown) || o.hasEventListener(rt::events::MouseUp);
+}
+
+// A clip of no children of its own whose box covers the whole of its parent's: the parent's
+// state laid over it, not a thing of its own.
+bool coversParent(const rt::DisplayObject& child, const rt::DisplayObject& parent) {
+    const auto* mc = dynamic_cast<const rt::MovieClip*>(&child);
+    if (!mc || mc->buttonMode || hasChildren(child) || parent.bounds.empty()) return false;
+    const rt::Rect r = uprightBox(child.bounds, child.localMatrix());
+    const rt::Rect& p = parent.bounds;
+    constexpr double kSlack = 0.5;
+    return r.x <= p.x + kSlack && r.y <= p.y + kSlack && r.x + r.width >= p.x + p.width - kSlack &&
+           r.y + r.height >= p.y + p.height - kSlack;
+}
+
 constexpr double kBorder = 2;
+constexpr double kRing = 3;
 
 }  // namespace
+
+bool drawnTappable(const rt::DisplayObject& o, TapReach reach) {
+    const auto* mc = dynamic_cast<const rt::MovieClip*>(&o);
+    if (o.kind() != rt::Kind::Button && !(mc && mc->buttonMode)) return false;
+    if (!o.mouseEnabled || !reach.childrenTake) return false;
+    if (!reach.listened && !listensForTaps(o)) return false;
+    // A slot with nothing in it: its tap does nothing to see.
+    if (mc && mc->totalFrames() > 1 && mc->frameCaption() == "empty") return false;
+    return true;
+}
 
 void StageRenderer::draw(rt::Stage& stage, const rt::MovieClip* scene) {
     masks_.clear();
     for (const auto& o : stage.allObjects())
         if (o->mask) masks_.insert(o->mask.get());
     painter_.clear(palette::Background);
-    drawTree(stage, {}, 1);
+    drawTree(stage, {}, 1, {}, false);
     if (scene) drawSceneCaption(scene->frameCaption());
     painter_.endFrame();
     bitmaps_.endFrame();
 }
 
 void StageRenderer::drawTree(const rt::DisplayObject& o, const rt::Matrix& parent,
-                             double parentAlpha) {
+                             double parentAlpha, TapReach reach, bool overlay) {
     if (!o.visible || masks_.count(&o)) return;
     const double alpha = parentAlpha * o.alpha;
     if (alpha <= 0) return;
     const rt::Matrix m = parent * o.localMatrix();
     if (o.mask)
-        layers_.drawMasked(*o.mask, [&] { drawUnmasked(o, m, alpha); });
+        layers_.drawMasked(*o.mask, painter_.view(), [&] { drawUnmasked(o, m, alpha, reach, overlay); });
     else
-        drawUnmasked(o, m, alpha);
+        drawUnmasked(o, m, alpha, reach, overlay);
 }
 
-void StageRenderer::drawUnmasked(const rt::DisplayObject& o, const rt::Matrix& m, double alpha) {
-    drawObject(o, m, alpha);
-    if (const auto* c = dynamic_cast<const rt::Container*>(&o))
-        for (const auto& child : c->children()) drawTree(*child, m, alpha);
+void StageRenderer::drawUnmasked(const rt::DisplayObject& o, const rt::Matrix& m, double alpha,
+                                 TapReach reach, bool overlay) {
+    if (overlay)
+        drawOverlay(static_cast<const rt::MovieClip&>(o), m, alpha);
+    else
+        drawObject(o, m, alpha, drawnTappable(o, reach));
+    const auto* c = dynamic_cast<const rt::Container*>(&o);
+    if (!c) return;
+    const TapReach below{reach.childrenTake && c->mouseChildren,
+                         reach.listened || (o.kind() != rt::Kind::Stage && listensForTaps(o))};
+    for (const auto& child : c->children())
+        drawTree(*child, m, alpha, below, o.kind() != rt::Kind::Stage && coversParent(*child, o));
 }
 
-void StageRenderer::drawObject(const rt::DisplayObject& o, const rt::Matrix& m, double alpha) {
+void StageRenderer::drawObject(const rt::DisplayObject& o, const rt::Matrix& m, double alpha,
+                               bool tappable) {
     if (o.bounds.empty()) return;
     switch (o.kind()) {
         case rt::Kind::Stage:
             return;
-        case rt::Kind::Button:
-            return drawBox(o, m, alpha, true);
         case rt::Kind::Bitmap:
             if (const auto* b = dynamic_cast<const rt::Bitmap*>(&o))
                 return drawBitmap(*b, m, alpha);
@@ -95,8 +131,7 @@ void StageRenderer::drawObject(const rt::DisplayObject& o, const rt::Matrix& m, 
             break;
     }
     if (const auto* t = dynamic_cast<const rt::TextField*>(&o)) return drawTextField(*t, m, alpha);
-    const auto* mc = dynamic_cast<const rt::MovieClip*>(&o);
-    drawBox(o, m, alpha, mc && mc->buttonMode);
+    drawBox(o, m, alpha, tappable);
 }
 
 void StageRenderer::drawBox(const rt::DisplayObject& o, const rt::Matrix& m, double alpha,
@@ -109,14 +144,28 @@ void StageRenderer::drawBox(const rt::DisplayObject& o, const rt::Matrix& m, dou
                   tappable ? palette::ButtonText : palette::Text, alpha);
 }
 
+void StageRenderer::drawOverlay(const rt::MovieClip& o, const rt::Matrix& m, double alpha) {
+    // Inside the parent's edge, which stays in sight.
+    const rt::Rect& b = o.bounds;
+    if (o.currentFrame() != 1)
+        painter_.frame({b.x + kBorder, b.y + kBorder, b.width - 2 * kBorder, b.height - 2 * kBorder},
+                       m, kRing, palette::Ring, alpha);
+}
+
 void StageRenderer::drawTextField(const rt::TextField& t, const rt::Matrix& m, double alpha) {
     painter_.text(t.text, onStage(uprightBox(t.bounds, m)), TextSize::Caption, TextPlace::Centre,
                   palette::Text, alpha);
 }
 
 void StageRenderer::drawBitmap(const rt::Bitmap& b, const rt::Matrix& m, double alpha) {
-    if (SDL_Texture* t = bitmaps_.texture(b.bitmapData()))
-        painter_.image(t, b.bitmapData()->rect(), m, alpha);
+    SDL_Texture* t = bitmaps_.texture(b.bitmapData());
+    if (!t) return;
+    const rt::Rect r = b.bitmapData()->rect();
+    painter_.image(t, r, m, alpha);
+    // A picture's caption is its title, over it.
+    if (!b.caption.empty())
+        painter_.text(b.caption, onStage(uprightBox(r, m)), TextSize::Title, TextPlace::Centre,
+                      palette::Text, alpha);
 }
 
 void StageRenderer::drawSceneCaption(const std::string& caption) {

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the display tree as placeholder art: every visible object, back to front, as a box in
-// the colours of its kind with its caption (bitmaps as their pixels, masked objects through
-// their masks), and the scene caption of the root timeline's frame.
+// the colours of its kind with its caption (bitmaps as their pixels and caption, masked objects
+// through their masks), what takes a tap now in the colours of buttons, and the scene caption
+// of the root timeline's frame.
 #include <string>
 #include <unordered_set>
 
@@ -13,21 +14,41 @@
 
 namespace sdl {
 
+// Whether an object takes a tap now, as far as its place in the tree tells: a button, or a clip
+// acting as one, drawn as tappable only when a tap on it would reach a listener.
+struct TapReach {
+    // Every container above lets its children take the pointer.
+    bool childrenTake = true;
+    // Something above it, below the stage, listens for taps.
+    bool listened = false;
+};
+
+// Whether o, reached as reach says, is drawn as something to tap: a button or a clip in button
+// mode that takes the pointer and whose tap something (it or a parent below the stage) listens
+// for, unless it is a slot's empty frame.
+bool drawnTappable(const rt::DisplayObject& o, TapReach reach);
+
 class StageRenderer {
 public:
     explicit StageRenderer(Painter& painter)
         : painter_(painter), bitmaps_(painter.renderer()), layers_(painter.renderer()) {}
 
-    // The whole stage into the painter's current target; scene is the timeline whose frame
-    // caption names the scene (none: no caption).
+    // The whole stage into the painter's current target, through its view; scene is the
+    // timeline whose frame caption names the scene (none: no caption).
     void draw(rt::Stage& stage, const rt::MovieClip* scene);
 
 private:
-    void drawTree(const rt::DisplayObject& o, const rt::Matrix& parent, double parentAlpha);
+    // overlay: o is a clip laid over the whole of its parent, which shows the parent's state (a
+    // slot's highlight): it leaves the parent's look and caption in sight, and is drawn as a ring
+    // when it has left its first frame.
+    void drawTree(const rt::DisplayObject& o, const rt::Matrix& parent, double parentAlpha,
+                  TapReach reach, bool overlay);
     // The object and its children, placed by m, with its mask left to the caller.
-    void drawUnmasked(const rt::DisplayObject& o, const rt::Matrix& m, double alpha);
+    void drawUnmasked(const rt::DisplayObject& o, const rt::Matrix& m, double alpha, TapReach reach,
+                      bool overlay);
     // One object's own look, without its children; m places it on the stage.
-    void drawObject(const rt::DisplayObject& o, const rt::Matrix& m, double alpha);
+    void drawObject(const rt::DisplayObject& o, const rt::Matrix& m, double alpha, bool tappable);
+    void drawOverlay(const rt::MovieClip& o, const rt::Matrix& m, double alpha);
     void drawBox(const rt::DisplayObject& o, const rt::Matrix& m, double alpha, bool tappable);
     void drawTextField(const rt::TextField& t, const rt::Matrix& m, double alpha);
     void drawBitmap(const rt::Bitmap& b, const rt::Matrix& m, double alpha);

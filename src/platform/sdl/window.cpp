@@ -2,7 +2,11 @@
 
 #include <stb_image_write.h>
 
+#include <iostream>
 #include <vector>
+
+#include "platform/sdl/window_icon.h"
+#include "runtime/device.h"
 
 namespace sdl {
 
@@ -28,16 +32,29 @@ Video::~Video() {
     SDL_Quit();
 }
 
-std::unique_ptr<Window> Window::open(const std::string& title, std::string& why) {
+Letterbox firstWindowSize() {
+    const char* asked = SDL_getenv("ESCAPE_WINDOW_SIZE");
+    if (!asked || !*asked) return {};
+    if (const auto size = rt::parseScreenSize(asked)) return {size->width, size->height};
+    std::cerr << "escape: ESCAPE_WINDOW_SIZE is WIDTHxHEIGHT (such as 1200x720), not '" << asked
+              << "'; the window opens at " << kDesignWidth << "x" << kDesignHeight << "\n";
+    return {};
+}
+
+std::unique_ptr<Window> Window::open(const std::string& title, Letterbox size, std::string& why) {
     std::unique_ptr<Window> w(new Window());
     w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  kDesignWidth, kDesignHeight,
+                                  size.width, size.height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->window_) {
         why = SDL_GetError();
         return nullptr;
     }
     SDL_SetWindowMinimumSize(w->window_, kDesignWidth / 4, kDesignHeight / 4);
+    if (SDL_Surface* icon = makeWindowIcon()) {
+        SDL_SetWindowIcon(w->window_, icon);
+        SDL_FreeSurface(icon);
+    }
     w->renderer_ =
         SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
@@ -45,11 +62,8 @@ std::unique_ptr<Window> Window::open(const std::string& title, std::string& why)
         why = SDL_GetError();
         return nullptr;
     }
-    // Smooth stretching of the stage texture to whatever size the window has.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    w->stage_ = SDL_CreateTexture(w->renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
-                                  kDesignWidth, kDesignHeight);
-    if (!w->stage_) {
+    w->beginFrame();
+    if (!w->frame_) {
         why = SDL_GetError();
         return nullptr;
     }
@@ -57,39 +71,72 @@ std::unique_ptr<Window> Window::open(const std::string& title, std::string& why)
 }
 
 Window::~Window() {
-    if (stage_) SDL_DestroyTexture(stage_);
+    if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
 }
 
-ExactFit Window::fit() const {
-    ExactFit f;
-    SDL_GetWindowSize(window_, &f.windowWidth, &f.windowHeight);
+Letterbox Window::points() const {
+    Letterbox f;
+    SDL_GetWindowSize(window_, &f.width, &f.height);
     return f;
 }
 
-void Window::beginStage() {
-    SDL_SetRenderTarget(renderer_, stage_);
+Letterbox Window::beginFrame() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
+        w = kDesignWidth;
+        h = kDesignHeight;
+    }
+    if (!frame_ || w != frameWidth_ || h != frameHeight_) {
+        if (SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888,
+                                               SDL_TEXTUREACCESS_TARGET, w, h)) {
+            if (frame_) SDL_DestroyTexture(frame_);
+            frame_ = t;
+            frameWidth_ = w;
+            frameHeight_ = h;
+            // Shown pixel for pixel; only a frame of the size before a resize is stretched.
+            SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
+        }
+    }
+    SDL_SetRenderTarget(renderer_, frame_);
+    return {frameWidth_, frameHeight_};
 }
 
 void Window::present() {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, stage_, nullptr, nullptr);
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
 }
 
-std::optional<std::string> Window::saveStage(const std::filesystem::path& file) {
-    std::vector<unsigned char> rgb(static_cast<size_t>(kDesignWidth) * kDesignHeight * 3);
-    SDL_SetRenderTarget(renderer_, stage_);
+std::optional<std::string> Window::saveFrame(const std::filesystem::path& file) {
+    std::vector<unsigned char> rgb(static_cast<size_t>(frameWidth_) * frameHeight_ * 3);
+    SDL_SetRenderTarget(renderer_, frame_);
     const int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(),
-                                          kDesignWidth * 3);
+                                          frameWidth_ * 3);
     SDL_SetRenderTarget(renderer_, nullptr);
-    if (read != 0) return std::string("cannot read the stage back: ") + SDL_GetError();
-    if (!stbi_write_png(file.c_str(), kDesignWidth, kDesignHeight, 3, rgb.data(), kDesignWidth * 3))
+    if (read != 0) return std::string("cannot read the window back: ") + SDL_GetError();
+    if (!stbi_write_png(file.c_str(), frameWidth_, frameHeight_, 3, rgb.data(), frameWidth_ * 3))
         return "cannot write " + file.string();
     return std::nullopt;
+}
+
+bool Window::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Window::toggleFullscreen() {
+    const bool leaving = fullscreen();
+    if (!leaving) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    if (SDL_SetWindowFullscreen(window_, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        std::cerr << "escape: cannot change to or from full screen: " << SDL_GetError() << "\n";
+        return;
+    }
+    // Not every video driver gives the window its own size back.
+    if (leaving && windowedWidth_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
 }
 
 }  // namespace sdl

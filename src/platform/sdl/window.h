@@ -1,6 +1,8 @@
 #pragma once
-// The window: SDL's video for the life of a run, a resizable window, and the stage drawn at its
-// design size into a texture that is stretched over the whole window (exact fit).
+// The window: SDL's video for the life of a run, a resizable window with the game's name and
+// icon, and the frame it shows: drawn at the window's own size in pixels, the stage in it
+// through a letterbox (see letterbox.h), kept in a texture so that it can be shown again and
+// written to a file.
 #include <SDL.h>
 
 #include <filesystem>
@@ -8,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/sdl/exact_fit.h"
+#include "platform/sdl/letterbox.h"
 
 namespace sdl {
 
@@ -25,6 +27,10 @@ private:
     Video() = default;
 };
 
+// The window's first size, in its points: the stage's design size, or what ESCAPE_WINDOW_SIZE
+// ("WIDTHxHEIGHT") asks for (a wrong value is told on stderr and the design size stands).
+Letterbox firstWindowSize();
+
 class Window {
 public:
     ~Window();
@@ -32,23 +38,33 @@ public:
     Window& operator=(const Window&) = delete;
 
     // Null, with the reason in why, when the window or its renderer cannot be made.
-    static std::unique_ptr<Window> open(const std::string& title, std::string& why);
+    static std::unique_ptr<Window> open(const std::string& title, Letterbox size, std::string& why);
 
     SDL_Renderer* renderer() const { return renderer_; }
-    ExactFit fit() const;
-
-    // Makes the stage texture the drawing target, in design points.
-    void beginStage();
-    // Stretches the stage over the window and shows it.
+    // The stage in the window's points, where the mouse is.
+    Letterbox points() const;
+    // Makes the frame, at the window's size in pixels now (more than its points on a dense
+    // screen), the drawing target; where the stage stands in it.
+    Letterbox beginFrame();
+    // Shows the frame as last drawn.
     void present();
-    // Writes the stage as last drawn, at its design size, as a PNG file.
-    std::optional<std::string> saveStage(const std::filesystem::path& file);
+    // Writes the frame as last drawn, the window's picture at its size in pixels, as a PNG file.
+    std::optional<std::string> saveFrame(const std::filesystem::path& file);
+
+    bool fullscreen() const;
+    // Between the desktop's full screen and the window's own size.
+    void toggleFullscreen();
 
 private:
     Window() = default;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* stage_ = nullptr;
+    SDL_Texture* frame_ = nullptr;
+    int frameWidth_ = 0;
+    int frameHeight_ = 0;
+    // The window's size before it went to full screen.
+    int windowedWidth_ = 0;
+    int windowedHeight_ = 0;
 };
 
 }  // namespace sdl

@@ -61,7 +61,7 @@ struct Expected {
 
 // Feeds the events in order; each entry is the input expected for that event, or none.
 void expectInputs(const std::vector<std::pair<SDL_Event, std::optional<Expected>>>& steps,
-                  ExactFit fit = {}) {
+                  Letterbox fit = {}) {
     InputTranslator input;
     for (size_t i = 0; i < steps.size(); ++i) {
         const auto got = input.translate(steps[i].first, fit);
@@ -75,20 +75,60 @@ void expectInputs(const std::vector<std::pair<SDL_Event, std::optional<Expected>
     }
 }
 
-TEST(WindowInput, TheMouseIsTheFingerInDesignPointsOfAStretchedWindow) {
-    // Twice as wide and half as high as the stage: exact fit squeezes x and stretches y.
+TEST(WindowInput, TheMouseIsTheFingerInDesignPointsOfTheStageInItsBars) {
+    // Twice as wide as the stage and as high: the stage at its size between bars of 400 points.
     expectInputs(
         {
-            {mouseButton(SDL_MOUSEBUTTONDOWN, 400, 120), Expected{T::Press, 200, 240}},
-            {mouseMotion(1600, 240), Expected{T::Move, 800, 480}},
-            {mouseButton(SDL_MOUSEBUTTONUP, 2, 1), Expected{T::Release, 1, 2}},
+            {mouseButton(SDL_MOUSEBUTTONDOWN, 600, 120), Expected{T::Press, 200, 120}},
+            {mouseMotion(1199, 479), Expected{T::Move, 799, 479}},
+            // A finger that goes on from the stage onto the bars stays on its edge.
+            {mouseMotion(1500, 500), Expected{T::Move, 800, 480}},
+            {mouseButton(SDL_MOUSEBUTTONUP, 10, 1), Expected{T::Release, 0, 1}},
+            // A press on the bars touches nothing, nor does its release.
+            {mouseButton(SDL_MOUSEBUTTONDOWN, 399, 100), std::nullopt},
+            {mouseButton(SDL_MOUSEBUTTONUP, 500, 100), std::nullopt},
+            {mouseButton(SDL_MOUSEBUTTONDOWN, 400, 0), Expected{T::Press, 0, 0}},
+            {mouseButton(SDL_MOUSEBUTTONUP, 400, 0), Expected{T::Release, 0, 0}},
             {mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT), std::nullopt},
             // What SDL makes of touches as mouse events is already counted as the finger.
-            {mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+            {mouseButton(SDL_MOUSEBUTTONDOWN, 410, 10, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
              std::nullopt},
-            {mouseMotion(10, 10, SDL_TOUCH_MOUSEID), std::nullopt},
+            {mouseMotion(410, 10, SDL_TOUCH_MOUSEID), std::nullopt},
         },
-        ExactFit{1600, 240});
+        Letterbox{1600, 480});
+    // Half as high again as the stage is wide for: bars of 120 above and below, two window
+    // points to a stage point.
+    expectInputs(
+        {
+            {mouseButton(SDL_MOUSEBUTTONDOWN, 800, 600), Expected{T::Press, 400, 240}},
+            {finger(SDL_FINGERMOTION, 0, 0.5f, 0.5f), std::nullopt},
+            {mouseButton(SDL_MOUSEBUTTONUP, 1, 1079), Expected{T::Release, 0.5, 479.5}},
+            {finger(SDL_FINGERDOWN, 3, 0.5f, 0.05f), std::nullopt},
+            {finger(SDL_FINGERUP, 3, 0.5f, 0.05f), std::nullopt},
+            {finger(SDL_FINGERDOWN, 4, 0.25f, 0.5f), Expected{T::Press, 200, 240}},
+        },
+        Letterbox{1600, 1200});
+}
+
+TEST(WindowInput, F11AndAltEnterSwitchFullScreen) {
+    const struct {
+        SDL_Keycode sym;
+        Uint16 mod;
+        bool toggles;
+    } cases[] = {
+        {SDLK_F11, KMOD_NONE, true},       {SDLK_F11, KMOD_LSHIFT, true},
+        {SDLK_RETURN, KMOD_LALT, true},    {SDLK_KP_ENTER, KMOD_RALT, true},
+        {SDLK_RETURN, KMOD_NONE, false},   {SDLK_RETURN, KMOD_LCTRL, false},
+        {SDLK_F10, KMOD_NONE, false},      {SDLK_a, KMOD_LALT, false},
+    };
+    for (const auto& c : cases) {
+        SDL_Event e = keyDown(c.sym);
+        e.key.keysym.mod = c.mod;
+        EXPECT_EQ(isFullscreenToggle(e.key), c.toggles) << c.sym << " " << c.mod;
+    }
+    // The app hears nothing of them.
+    InputTranslator input;
+    EXPECT_FALSE(input.translate(keyDown(SDLK_F11), {}));
 }
 
 TEST(WindowInput, OnlyTheFirstFingerDownCounts) {
@@ -99,7 +139,7 @@ TEST(WindowInput, OnlyTheFirstFingerDownCounts) {
         {finger(SDL_FINGERMOTION, 7, 0.5f, 0.25f), Expected{T::Move, 400, 120}},
         {finger(SDL_FINGERUP, 8, 0.8f, 0.8f), std::nullopt},
         {finger(SDL_FINGERUP, 7, 0.5f, 0.25f), Expected{T::Release, 400, 120}},
-        {finger(SDL_FINGERDOWN, 8, 0.0f, 1.0f), Expected{T::Press, 0, 480}},
+        {finger(SDL_FINGERDOWN, 8, 0.0f, 0.75f), Expected{T::Press, 0, 360}},
     });
 }
 

@@ -10,14 +10,15 @@ namespace {
 using T = rt::Input::Type;
 
 // What a script gives, made into the window's events and read back through the window's own
-// mapping, is what the script gave, whatever size the window has.
+// mapping, is what the script gave, whatever size and shape the window has.
 TEST(ScriptPlayerEvents, GoBackThroughTheWindowsInputMappingAsTheScriptGaveThem) {
     const rt::Input inputs[] = {
-        {T::Press, 123.5, 77.25}, {T::Move, 300, 200},         {T::Release, 799, 479},
+        {T::Press, 123.5, 77.25}, {T::Move, 300, 200},         {T::Release, 798, 478},
         {T::Key, 0, 0, rt::keys::Back}, {T::Key, 0, 0, rt::keys::Menu},
         {T::Deactivate},          {T::Activate},
     };
-    for (const ExactFit fit : {ExactFit{800, 480}, ExactFit{1000, 600}, ExactFit{1366, 700}, ExactFit{400, 240}}) {
+    for (const Letterbox fit : {Letterbox{800, 480}, Letterbox{1000, 600}, Letterbox{1366, 700},
+                                Letterbox{400, 240}, Letterbox{1024, 768}, Letterbox{333, 500}}) {
         InputTranslator translator;
         bool held = false;
         for (const auto& in : inputs) {
@@ -26,15 +27,14 @@ TEST(ScriptPlayerEvents, GoBackThroughTheWindowsInputMappingAsTheScriptGaveThem)
             ASSERT_TRUE(e) << static_cast<int>(in.type);
             held = in.type == T::Press || (held && in.type != T::Release);
             auto back = translator.translate(*e, fit);
-            ASSERT_TRUE(back) << static_cast<int>(in.type) << " in " << fit.windowWidth;
+            ASSERT_TRUE(back) << static_cast<int>(in.type) << " in " << fit.width << "x" << fit.height;
             EXPECT_EQ(back->type, in.type);
             EXPECT_EQ(back->keyCode, in.keyCode);
             // Within half a window pixel of the stage point.
-            const double slackX = 0.5 * kDesignWidth / fit.windowWidth + 1e-9;
-            const double slackY = 0.5 * kDesignHeight / fit.windowHeight + 1e-9;
+            const double slack = 0.5 / fit.scale() + 1e-9;
             if (in.type == T::Press || in.type == T::Move || in.type == T::Release) {
-                EXPECT_NEAR(back->x, in.x, slackX) << fit.windowWidth;
-                EXPECT_NEAR(back->y, in.y, slackY) << fit.windowWidth;
+                EXPECT_NEAR(back->x, in.x, slack) << fit.width << "x" << fit.height;
+                EXPECT_NEAR(back->y, in.y, slack) << fit.width << "x" << fit.height;
             }
         }
     }
@@ -45,7 +45,7 @@ TEST(ScriptPlayerEvents, GoBackThroughTheWindowsInputMappingAsTheScriptGaveThem)
 // Rounding to a window pixel must not move a tap off a thin target: a neighbour that still
 // lands on it is taken, and with none the nearest pixel stands.
 TEST(ScriptPlayerEvents, AWindowPixelIsOneThatLandsWhereTheStagePointDoes) {
-    const ExactFit fit{1000, 600};  // 1.25 window pixels to a stage point
+    const Letterbox fit{1000, 600};  // 1.25 window pixels to a stage point
     // The target starts at x = 100.2; the stage point is just inside it, whose nearest pixel
     // (125) maps back to 100.0, outside.
     const auto onTarget = [](rt::Point q) { return q.x >= 100.2; };

@@ -1,6 +1,7 @@
 #pragma once
-// A runtime and a software renderer drawing into an 800x480 picture, read back for the tests of
-// what the window draws.
+// A runtime and a software renderer drawing into a picture (800x480 unless a test asks for
+// another size, the stage then in it through the letterbox), read back for the tests of what the
+// window draws.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/sdl/exact_fit.h"
+#include "platform/sdl/letterbox.h"
 #include "platform/sdl/painter.h"
 #include "runtime/fixture.h"
 
@@ -24,32 +25,46 @@ protected:
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<Painter> painter;
     std::vector<unsigned char> pixels;
+    int width = kDesignWidth;
+    int height = kDesignHeight;
 
     void SetUp() override {
         RuntimeTest::SetUp();
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kDesignWidth, kDesignHeight, 32,
-                                                 SDL_PIXELFORMAT_RGBA32);
+        useSize(kDesignWidth, kDesignHeight);
+    }
+    void TearDown() override {
+        release();
+        RuntimeTest::TearDown();
+    }
+    // Draws into a picture of w by h pixels from now on, with a new painter.
+    void useSize(int w, int h) {
+        release();
+        width = w;
+        height = h;
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         ASSERT_TRUE(surface) << SDL_GetError();
         renderer = SDL_CreateSoftwareRenderer(surface);
         ASSERT_TRUE(renderer) << SDL_GetError();
         painter = std::make_unique<Painter>(renderer);
+        painter->setView({w, h});
     }
-    void TearDown() override {
+    void release() {
         painter.reset();
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-        RuntimeTest::TearDown();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        renderer = nullptr;
+        surface = nullptr;
     }
 
     // Reads what has been drawn.
     void readBack() {
-        pixels.assign(static_cast<size_t>(kDesignWidth) * kDesignHeight * 3, 0);
+        pixels.assign(static_cast<size_t>(width) * height * 3, 0);
         ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(),
-                                       kDesignWidth * 3),
+                                       width * 3),
                   0);
     }
     Rgb at(int x, int y) const {
-        const size_t i = (static_cast<size_t>(y) * kDesignWidth + x) * 3;
+        const size_t i = (static_cast<size_t>(y) * width + x) * 3;
         return {pixels[i], pixels[i + 1], pixels[i + 2]};
     }
     // Whether any pixel of the box differs from c (text drawn on it).

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/sdl/software_stage.h"
 #include "runtime/bitmap.h"
 
@@ -17,9 +19,17 @@ const char* kStage = R"({
     {"name": "plank", "kind": "shape", "rect": [400, 200, 100, 20]},
     {"name": "dirt", "kind": "shape", "rect": [600, 300, 50, 50]},
     {"name": "safe", "kind": "clip", "rect": [100, 300, 120, 100],
-     "clip": {"frames": ["", "open"], "children": [{"name": "dial", "kind": "button", "rect": [10, 60, 30, 30]}]}}
+     "clip": {"frames": ["", "open"], "children": [{"name": "dial", "kind": "button", "rect": [10, 60, 30, 30]}]}},
+    {"name": "slot", "kind": "clip", "rect": [600, 400, 60, 60], "buttonMode": true, "caption": "slot 1",
+     "clip": {"frames": ["empty", "key"],
+              "children": [{"name": "glow", "kind": "clip", "rect": [0, 0, 60, 60], "caption": "highlight",
+                            "clip": {"frames": ["off", "lit"]}}]}}
   ]
 })";
+
+void listen(rt::DisplayObject& o, std::string_view type = rt::events::MouseDown) {
+    o.addEventListener(type, {"test"}, [](rt::Event&) {});
+}
 
 class StageRendererTest : public testing::SoftwareStageTest {
 protected:
@@ -31,6 +41,15 @@ protected:
         SoftwareStageTest::SetUp();
         stageRenderer = std::make_unique<StageRenderer>(*painter);
         root = makeRoot(kStage);
+        // The button and the safe's dial take taps: the dial through the safe's listener.
+        listen(root->get("go"));
+        listen(root->get("safe"));
+    }
+    // Draws into a target of w by h pixels from now on.
+    void resize(int w, int h) {
+        stageRenderer.reset();
+        useSize(w, h);
+        stageRenderer = std::make_unique<StageRenderer>(*painter);
     }
     void TearDown() override {
         stageRenderer.reset();
@@ -145,10 +164,156 @@ TEST_F(StageRendererTest, RotationTurnsTheBoxAboutItsRegistrationPoint) {
     }
 }
 
-TEST_F(StageRendererTest, ButtonModeClipsLookTappable) {
-    root->clip("safe").buttonMode = true;
+// Orange is for what takes a tap now: a button or a clip in button mode that takes the pointer,
+// with something below the stage listening for its taps.
+TEST_F(StageRendererTest, OnlyWhatTakesATapNowIsDrawnAsTappable) {
+    using Setup = std::function<void(rt::MovieClip& parent, rt::DisplayObject& thing)>;
+    const struct {
+        const char* what;
+        bool clip;  // a clip in button mode, else a button
+        Setup setUp;
+        bool tappable;
+    } cases[] = {
+        {"a button nothing listens to", false, [](auto&, auto&) {}, false},
+        {"a button with its own press listener", false, [](auto&, auto& b) { listen(b); }, true},
+        {"a button clicked (heard on the release)", false,
+         [](auto&, auto& b) { listen(b, rt::events::MouseUp); }, true},
+        {"a button whose parent listens", false, [](auto& p, auto&) { listen(p); }, true},
+        {"a button heard only by the stage", false,
+         [this](auto&, auto&) { listen(runtime->stage()); }, false},
+        {"a button that takes no pointer", false,
+         [](auto&, auto& b) {
+             listen(b);
+             b.mouseEnabled = false;
+         },
+         false},
+        {"a button in a parent whose children take no pointer", false,
+         [](auto& p, auto& b) {
+             listen(b);
+             p.mouseChildren = false;
+         },
+         false},
+        {"a clip in button mode with a listener", true, [](auto&, auto& b) { listen(b); }, true},
+        {"a clip in button mode nothing listens to", true, [](auto&, auto&) {}, false},
+        {"a clip not in button mode with a listener", true,
+         [](auto&, auto& b) {
+             listen(b);
+             static_cast<rt::MovieClip&>(b).buttonMode = false;
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        auto parent = std::make_shared<rt::MovieClip>();
+        std::shared_ptr<rt::DisplayObject> thing;
+        if (c.clip) {
+            auto clip = std::make_shared<rt::MovieClip>();
+            clip->buttonMode = true;
+            thing = clip;
+        } else {
+            thing = std::make_shared<rt::SimpleButton>();
+        }
+        thing->bounds = {0, 0, 100, 60};
+        thing->x = 300;
+        parent->addChild(thing);
+        runtime->stage().addChild(parent);
+        c.setUp(*parent, *thing);
+        draw();
+        EXPECT_TRUE(colourAt(305, 55, c.tappable ? palette::ButtonFill : palette::BoxFill)) << c.what;
+        runtime->stage().removeChild(*parent);
+        runtime->stage().removeEventListener(rt::events::MouseDown, {"test"});
+    }
+    // A slot takes its taps in every state, but an empty one does nothing to see.
+    auto& slot = root->clip("slot");
+    listen(slot);
     draw();
-    EXPECT_TRUE(colourAt(105, 305, palette::ButtonFill));
+    EXPECT_TRUE(colourAt(605, 455, palette::BoxFill)) << "the empty slot";
+    slot.gotoAndStop(2);
+    draw();
+    EXPECT_TRUE(colourAt(605, 455, palette::ButtonFill)) << "the slot with an item";
+}
+
+// The slot's highlight lies over the whole slot: the slot's own look and state stay in sight,
+// and the highlight is a ring once lit.
+TEST_F(StageRendererTest, AClipOverTheWholeOfItsParentShowsItsStateAsARing) {
+    auto& slot = root->clip("slot");
+    auto& glow = root->clip("slot.glow");
+    listen(slot);
+    slot.gotoAndStop(2);
+    draw();
+    EXPECT_TRUE(colourAt(620, 450, palette::ButtonFill)) << "the slot's fill, not the highlight's";
+    EXPECT_TRUE(colourAt(600, 430, palette::ButtonBorder));
+    EXPECT_TRUE(colourAt(603, 430, palette::ButtonFill)) << "no ring while off";
+    glow.gotoAndStop(2);
+    draw();
+    EXPECT_TRUE(colourAt(603, 430, palette::Ring));
+    EXPECT_TRUE(colourAt(620, 450, palette::ButtonFill));
+    if (!painter->hasText()) return;
+    // Only the slot's caption and state are written, at its top: nothing of the highlight's
+    // lower down.
+    EXPECT_TRUE(marked({606, 404, 48, 20}, palette::ButtonFill));
+    EXPECT_FALSE(marked({606, 444, 48, 10}, palette::ButtonFill));
+}
+
+// The stage keeps its shape in a window of any other: scaled alike both ways to fit, centred,
+// black bars on the two sides left over, nothing of the stage drawn on them.
+TEST_F(StageRendererTest, TheStageKeepsItsAspectWithBarsAtAnyWindowSize) {
+    // The dirt reaches past the stage's right edge.
+    root->get("dirt").x = 770;
+    const struct {
+        int width, height;
+    } sizes[] = {{800, 480}, {1200, 480}, {800, 800}, {1000, 600}, {333, 500}, {1920, 1080}};
+    for (const auto& size : sizes) {
+        resize(size.width, size.height);
+        draw();
+        const Letterbox box{size.width, size.height};
+        const rt::Rect st = box.stage();
+        const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height);
+        const auto pixel = [&](double x, double y) { return box.toWindow({x, y}); };
+        EXPECT_TRUE(colourAt(pixel(150, 155), palette::ButtonFill)) << at << ": the button";
+        EXPECT_TRUE(colourAt(pixel(450, 210), palette::BoxFill)) << at << ": the plank";
+        EXPECT_TRUE(colourAt(pixel(300, 250), palette::Background)) << at;
+        EXPECT_TRUE(colourAt(pixel(790, 320), palette::BoxFill)) << at << ": the dirt on the stage";
+        EXPECT_TRUE(colourAt(st.x + 1, st.y + st.height - 2, palette::Background)) << at;
+        EXPECT_TRUE(colourAt(st.x + st.width - 2, st.y + 1, palette::Background)) << at;
+        // The bars, if any: the dirt stops at the stage's edge.
+        if (st.x >= 1) {
+            EXPECT_TRUE(colourAt(st.x - 1, st.y + st.height / 2, palette::Bars)) << at;
+            EXPECT_TRUE(colourAt(st.x + st.width + 1, pixel(0, 320).y, palette::Bars)) << at;
+        }
+        if (st.y >= 1) {
+            EXPECT_TRUE(colourAt(st.x + st.width / 2, st.y - 1, palette::Bars)) << at;
+            EXPECT_TRUE(colourAt(0, st.y + st.height + 1, palette::Bars)) << at;
+        }
+    }
+}
+
+TEST_F(StageRendererTest, AMaskWeighsTheDrawingAtTheWindowsSize) {
+    resize(1200, 720);  // one and a half pixels to a design point
+    auto& dirt = root->get("dirt");
+    dirt.x = 450;
+    dirt.y = 190;
+    root->get("plank").mask = dirt.shared_from_this();
+    draw();
+    EXPECT_TRUE(colourAt(470 * 1.5, 210 * 1.5, palette::BoxFill));
+    EXPECT_TRUE(colourAt(449 * 1.5, 210 * 1.5, palette::Background));
+    EXPECT_TRUE(colourAt(451 * 1.5, 210 * 1.5, palette::BoxFill));
+    EXPECT_TRUE(colourAt(620 * 1.5, 320 * 1.5, palette::Background)) << "the mask is not drawn";
+}
+
+// A picture's caption is its title (the splash shows the game's name).
+TEST_F(StageRendererTest, APictureShowsItsCaptionOverIt) {
+    if (!painter->hasText()) GTEST_SKIP() << "no font on this machine";
+    auto picture = std::make_shared<rt::Bitmap>(std::make_shared<rt::BitmapData>(100, 60, 0xFF102030));
+    picture->scaleX = 4;
+    picture->scaleY = 4;
+    picture->y = 100;
+    root->addChild(picture);
+    draw();
+    EXPECT_FALSE(marked({0, 100, 400, 240}, {16, 32, 48}));
+    picture->caption = "Vornet 2";
+    draw();
+    EXPECT_TRUE(marked({0, 100, 400, 240}, {16, 32, 48}));
+    EXPECT_FALSE(marked({0, 100, 400, 60}, {16, 32, 48})) << "centred, not at the top";
 }
 
 TEST_F(StageRendererTest, ClipsShowTheCaptionOfTheirFrameAndTheSceneItsCaption) {
