@@ -17,6 +17,7 @@
 #include "platform/headless/device_setup.h"
 #include "platform/headless/game_probe.h"
 #include "platform/headless/script.h"
+#include "runtime/file_read.h"
 #include "runtime/log.h"
 #include "system_logs.h"
 #include "temp_data_folder.h"
@@ -27,16 +28,10 @@
 
 namespace {
 
-// Reads a play script; an error text when it cannot.
+// Reads a play script; an error text when it cannot (a folder, unreadable, over the size cap).
 std::optional<std::string> readScript(const std::filesystem::path& file, std::string& text) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) return "cannot read script " + file.string() + ": it is a folder";
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return "cannot read script " + file.string() + ": " + std::strerror(errno);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return "cannot read script " + file.string() + ": " + std::strerror(errno);
-    text = ss.str();
+    constexpr size_t kMaxScriptBytes = 4 * 1024 * 1024;
+    if (auto why = rt::readWholeFile(file, kMaxScriptBytes, text)) return "cannot read script " + file.string() + ": " + *why;
     return std::nullopt;
 }
 

@@ -59,7 +59,7 @@ void write(const Json& v, std::string& out) {
             for (auto it = v.begin(); it != v.end(); ++it) {
                 if (!first) out += ',';
                 first = false;
-                out += Json(it.key()).dump();
+                out += Json(it.key()).dump(-1, ' ', false, Json::error_handler_t::replace);
                 out += ':';
                 write(it.value(), out);
             }
@@ -72,6 +72,33 @@ void write(const Json& v, std::string& out) {
 }
 
 }  // namespace
+
+bool validUtf8(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t more = 0;
+        unsigned least = 0, cp = 0;
+        if ((c & 0xE0) == 0xC0) more = 1, least = 0x80, cp = c & 0x1F;
+        else if ((c & 0xF0) == 0xE0) more = 2, least = 0x800, cp = c & 0x0F;
+        else if ((c & 0xF8) == 0xF0) more = 3, least = 0x10000, cp = c & 0x07;
+        else return false;
+        if (text.size() - i <= more) return false;
+        for (size_t k = 1; k <= more; ++k) {
+            const auto d = static_cast<unsigned char>(text[i + k]);
+            if ((d & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        // Overlong forms, surrogates and code points beyond Unicode are not UTF-8.
+        if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += more + 1;
+    }
+    return true;
+}
 
 JsonResult parseJson(std::string_view text) {
     JsonResult r;

@@ -24,5 +24,8 @@ JsonResult parseJson(std::string_view text);
 // Compact text. Integers are written as plain digits, whole doubles without a fraction
 // ("5", never "5.0"), other doubles in their shortest round-trip form.
 std::string writeJson(const Json& value);
+// Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or code points past
+// U+10FFFF): the only text a JSON document can hold as it is.
+bool validUtf8(std::string_view text);
 
 }  // namespace rt

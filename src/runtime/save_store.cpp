@@ -1,5 +1,7 @@
 #include "runtime/save_store.h"
 
+#include "runtime/file_read.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <stdio.h>
@@ -96,18 +98,22 @@ SaveStore::SaveStore(std::string name, std::filesystem::path file) : name_(std::
 void SaveStore::load() {
     if (file_.empty()) return;
     sweepStaleTemporaries(file_);
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) return;  // a first run
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    auto parsed = parseJson(ss.str());
-    if (parsed && parsed.value->is_object()) {
-        data_ = std::move(*parsed.value);
-        flushed_ = data_;
-        return;
+    std::error_code ec;
+    if (!std::filesystem::exists(file_, ec)) return;  // a first run
+    std::string text;
+    std::string why;
+    if (auto err = readWholeFile(file_, kMaxStoreBytes, text)) {
+        why = *err;
+    } else {
+        auto parsed = parseJson(text);
+        if (parsed && parsed.value->is_object()) {
+            data_ = std::move(*parsed.value);
+            flushed_ = data_;
+            return;
+        }
+        why = parsed ? "not an object" : parsed.error;
     }
     // Keep the unreadable file for inspection rather than overwrite it on the next flush.
-    const std::string why = parsed ? "not an object" : parsed.error;
     const auto aside = keepAside(file_);
     if (aside.empty())
         warn("store '" + name_ + "' could not be read (" + why + ") nor kept aside (" + std::strerror(errno) +
@@ -123,6 +129,11 @@ const Json* SaveStore::get(const std::string& key) const {
 }
 
 void SaveStore::set(const std::string& key, Json value) {
+    // The file is JSON, which holds UTF-8 only: such a key could never be written back.
+    if (!validUtf8(key)) {
+        warn("store '" + name_ + "' refused a key that is not valid UTF-8");
+        return;
+    }
     data_[key] = std::move(value);
     dirty_ = true;
 }
@@ -143,7 +154,14 @@ bool SaveStore::flush() {
     }
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
-    if (!writeFileAtomically(file_, writeJson(data_))) {
+    std::string bytes;
+    try {
+        bytes = writeJson(data_);
+    } catch (const std::exception& e) {
+        warn("store '" + name_ + "' could not be written: " + e.what());
+        return false;
+    }
+    if (!writeFileAtomically(file_, bytes)) {
         warn("store '" + name_ + "' could not be written: " + std::strerror(errno));
         return false;
     }

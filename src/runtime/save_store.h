@@ -14,6 +14,9 @@ namespace rt {
 
 class SaveStore {
 public:
+    // A store file larger than this is not read: it is kept aside and the store starts empty.
+    static constexpr size_t kMaxStoreBytes = 4 * 1024 * 1024;
+
     SaveStore(std::string name, std::filesystem::path file);
 
     const std::string& name() const { return name_; }

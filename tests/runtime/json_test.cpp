@@ -15,6 +15,23 @@ TEST(JsonTest, MalformedAndDeepTextIsAnErrorValue) {
     EXPECT_TRUE(parseJson("{\"a\": \"" + std::string(200, '[') + "\\\"\"}"));
 }
 
+TEST(JsonTest, OnlyWellFormedUtf8IsUtf8) {
+    const std::pair<std::string, bool> cases[] = {
+        {"", true},
+        {"levelsUnlocked", true},
+        {"\xc3\xa9t\xc3\xa9", true},          // été
+        {"\xe2\x82\xac", true},                // the euro sign
+        {"\xf0\x9f\x94\x91", true},            // a key, beyond the first plane
+        {"\xff\xfe", false},
+        {"\xc3", false},                      // cut short
+        {"\xc0\xaf", false},                  // an overlong slash
+        {"\xed\xa0\x80", false},              // a surrogate
+        {"\xf4\x90\x80\x80", false},          // past U+10FFFF
+        {"a\x80" "b", false},                 // a lone continuation byte
+    };
+    for (const auto& [text, valid] : cases) EXPECT_EQ(validUtf8(text), valid) << text;
+}
+
 TEST(JsonTest, NumbersAreWrittenAsPlainDigits) {
     struct Case {
         Json value;

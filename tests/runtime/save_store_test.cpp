@@ -68,7 +68,9 @@ TEST(SaveStoreTest, EachUnreadableFileIsKeptAsideUnderItsOwnNumberAndTheStoreSta
     TempFolder dir;
     SaveStores first(dir.path);
     const auto file = first.fileFor("s");
-    const std::vector<std::string> bad = {"{\"levelsUnlocked\": 4", "[1, 2]", "\xff\xfe"};
+    // A file over the size cap is set aside unread, like a damaged one.
+    const std::vector<std::string> bad = {"{\"levelsUnlocked\": 4", "[1, 2]", "\xff\xfe",
+                                          "{\"k\": \"" + std::string(SaveStore::kMaxStoreBytes, 'x') + "\"}"};
     for (size_t i = 0; i < bad.size(); ++i) {
         { std::ofstream(file, std::ios::binary) << bad[i]; }
         LogCapture log;
@@ -88,6 +90,22 @@ TEST(SaveStoreTest, EachUnreadableFileIsKeptAsideUnderItsOwnNumberAndTheStoreSta
         EXPECT_EQ(readAll(aside), bad[i]) << aside;
     }
     EXPECT_EQ(*SaveStores(dir.path).open("s").get("levelsUnlocked"), 2);
+}
+
+// A key the file could never hold is refused with a warning; the store goes on, and so do its
+// flushes, whatever a value holds.
+TEST(SaveStoreTest, AKeyThatIsNotUtf8IsRefusedAndAFlushNeverThrows) {
+    TempFolder dir;
+    SaveStores stores(dir.path);
+    auto& s = stores.open("s");
+    LogCapture log;
+    s.set("\xff\xfe", 5);
+    EXPECT_TRUE(log.contains("refused a key that is not valid UTF-8"));
+    EXPECT_EQ(s.get("\xff\xfe"), nullptr);
+    s.set("text", std::string("bad \xc3 bytes"));
+    s.set("levelsUnlocked", 3);
+    EXPECT_TRUE(s.flush());
+    EXPECT_EQ(*SaveStores(dir.path).open("s").get("levelsUnlocked"), 3);
 }
 
 // A pid that no process has any more.

@@ -143,6 +143,12 @@ CommandResult cmdRub(AppHost& host, const std::vector<std::string>& a) {
     rt::DisplayObject* o = nullptr;
     if (auto err = needVisible(host, a[0], o)) return err;
     const rt::Rect r = o->stageBounds();
+    // A rub is a finger's sweep over what the screen shows: an instance reaching past the stage
+    // is refused rather than swept point by point however large it is.
+    const auto& stage = host.runtime().stage();
+    if (r.x < 0 || r.y < 0 || r.x + r.width > stage.stageWidth || r.y + r.height > stage.stageHeight)
+        return "instance " + inQuotes(a[0]) + " reaches beyond the visible stage: it lies at (" + numberText(r.x) + ", " +
+               numberText(r.y) + ") to (" + numberText(r.x + r.width) + ", " + numberText(r.y + r.height) + ")";
     const double step = 8;
     deliver(host, rt::Input::Type::Press, r.x, r.y);
     bool forward = true;
