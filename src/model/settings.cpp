@@ -33,6 +33,8 @@ constexpr std::array kManifestKeys = {
     "walkthrough",
 };
 constexpr std::array kManifestKeysChina = {"walkthrough", "sequel_app"};
+// Of the ad manifest defaults, the links; every other one is an id, a key or a signature.
+constexpr std::array kManifestLinks = {"walkthrough", "sequel_app"};
 
 template <class Keys>
 std::optional<std::string> readTexts(const rt::Json& doc, const std::string& section,
@@ -92,6 +94,15 @@ std::optional<std::string> parseSettings(std::string_view text, Settings& out) {
     return std::nullopt;
 }
 
+std::vector<std::string> secretValues(const Settings& s) {
+    std::vector<std::string> out{s.analyticsKeyAndroid};
+    for (const auto* texts : {&s.manifestTexts, &s.manifestTextsChina})
+        for (const auto& [key, value] : *texts)
+            if (std::find(kManifestLinks.begin(), kManifestLinks.end(), key) == kManifestLinks.end())
+                out.push_back(value);
+    return out;
+}
+
 std::filesystem::path settingsPath(const rt::Runtime& runtime) {
     const auto& o = runtime.options();
     return o.settings.empty() ? o.assetDir / "settings.json" : o.settings;
@@ -103,8 +114,10 @@ std::optional<std::string> loadSettings(rt::Runtime& runtime) {
     if (!in) return "settings file " + path.string() + " cannot be read";
     std::ostringstream ss;
     ss << in.rdbuf();
-    if (auto err = parseSettings(ss.str(), runtime.service<Settings>()))
+    auto& settings = runtime.service<Settings>();
+    if (auto err = parseSettings(ss.str(), settings))
         return "settings file " + path.string() + ": " + *err;
+    for (const auto& secret : secretValues(settings)) rt::addSecret(secret);
     return std::nullopt;
 }
 
