@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "model/config_server.h"
 #include "runtime/json.h"
 #include "runtime/log.h"
 #include "runtime/runtime.h"
@@ -72,7 +73,8 @@ std::optional<std::string> parseSettings(std::string_view text, Settings& out) {
     Settings s;
     if (auto err = readText(doc, "configuration_server", s.configurationServer)) return err;
     const auto& base = s.configurationServer;
-    if (!(base.starts_with("http://") || base.starts_with("https://")) || !base.ends_with("/"))
+    // The built-in server is where a refused manifest address falls back to: it passes the same test.
+    if (!isManifestAddress(base) || !base.ends_with("/"))
         return std::string(
             "\"configuration_server\" must be an http:// or https:// address ending in \"/\"");
     if (auto err = readText(doc, "analytics_key_android", s.analyticsKeyAndroid)) return err;

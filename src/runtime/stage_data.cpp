@@ -8,6 +8,8 @@
 #include <set>
 #include <sstream>
 
+#include "runtime/log.h"
+
 namespace rt {
 namespace {
 
@@ -223,6 +225,13 @@ std::optional<std::string> StageData::load(const std::filesystem::path& dir, Sta
 }
 
 std::optional<std::string> StageData::addDocument(const Json& doc, const std::string& source) {
+    auto err = read(doc, source);
+    // Names and labels come from the file: a control character in one cannot break the line.
+    if (err) *err = escapeControls(*err);
+    return err;
+}
+
+std::optional<std::string> StageData::read(const Json& doc, const std::string& source) {
     Reader r{source, {}};
     if (!doc.is_object()) return source + ": the document must be an object";
     if (doc.contains("frameCount")) {

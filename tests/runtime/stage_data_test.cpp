@@ -144,6 +144,9 @@ TEST(StageDataTest, AMistypedFieldIsOneLineNamingTheFileTheInstanceAndTheField) 
         {R"({"library": {"siuh": 5}})", "t: symbol 'siuh': clip must be an object"},
         {R"({"library": []})", "t: library must be an object"},
         {R"({"instances": {}})", "t: instances must be a list"},
+        // What the file names cannot break the line.
+        {R"({"instances": [{"name": "a\nb", "rect": [0,0,1,1], "caption": 1}]})",
+         "t: instance 'a\\nb': caption must be a text"},
     };
     for (const auto& c : cases) {
         StageData d;
