@@ -116,10 +116,10 @@ std::optional<std::string> loadSettings(rt::Runtime& runtime) {
     if (!in) return "settings file " + path.string() + " cannot be read";
     std::ostringstream ss;
     ss << in.rdbuf();
-    auto& settings = runtime.service<Settings>();
-    if (auto err = parseSettings(ss.str(), settings))
+    auto& loaded = runtime.service<Settings>();
+    if (auto err = parseSettings(ss.str(), loaded))
         return "settings file " + path.string() + ": " + *err;
-    for (const auto& secret : secretValues(settings)) rt::addSecret(secret);
+    for (const auto& secret : secretValues(loaded)) rt::addSecret(secret);
     return std::nullopt;
 }
 
