@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "model/config_server.h"
+#include "runtime/file_read.h"
 #include "runtime/json.h"
 #include "runtime/log.h"
 #include "runtime/runtime.h"
@@ -112,12 +113,13 @@ std::filesystem::path settingsPath(const rt::Runtime& runtime) {
 
 std::optional<std::string> loadSettings(rt::Runtime& runtime) {
     const auto path = settingsPath(runtime);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "settings file " + path.string() + " cannot be read";
-    std::ostringstream ss;
-    ss << in.rdbuf();
+    // A few kilobytes in truth; the cap keeps a wrong path (/dev/zero) from eating memory.
+    constexpr size_t kMaxSettingsBytes = 1024 * 1024;
+    std::string text;
+    if (auto why = rt::readWholeFile(path, kMaxSettingsBytes, text))
+        return "settings file " + path.string() + " cannot be read: " + *why;
     auto& loaded = runtime.service<Settings>();
-    if (auto err = parseSettings(ss.str(), loaded))
+    if (auto err = parseSettings(text, loaded))
         return "settings file " + path.string() + ": " + *err;
     for (const auto& secret : secretValues(loaded)) rt::addSecret(secret);
     return std::nullopt;

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "runtime/file_read.h"
 #include "runtime/log.h"
 
 namespace rt {
@@ -191,12 +192,11 @@ bool readClip(const Json& j, ClipDef& clip, Reader& r, const std::string& owner,
     return true;
 }
 
+// A room's file is some tens of kilobytes; the cap keeps a damaged one from eating memory.
+constexpr size_t kMaxStageFileBytes = 8 * 1024 * 1024;
+
 std::optional<std::string> readFile(const std::filesystem::path& p, std::string& out) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return "cannot read " + p.string();
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
+    if (auto why = readWholeFile(p, kMaxStageFileBytes, out)) return "cannot read " + p.string() + ": " + *why;
     return std::nullopt;
 }
 

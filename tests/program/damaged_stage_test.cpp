@@ -23,6 +23,14 @@ Json readDocument(const fs::path& p) {
     return parsed ? *parsed.value : Json();
 }
 
+// The instance of that name in a stage file's list.
+Json& instanceNamed(Json& d, const std::string& name) {
+    for (auto& i : d["instances"])
+        if (i.value("name", "") == name) return i;
+    ADD_FAILURE() << "no instance " << name;
+    return d["instances"][0];
+}
+
 // A copy of the shipped assets with one field of one stage file damaged: the program refuses to
 // start with one line naming the file, the instance and the field, and exits 1 (no abort).
 TEST(DamagedStage, AMistypedFieldStopsTheStartWithOneLineAndExitOne) {
@@ -31,11 +39,11 @@ TEST(DamagedStage, AMistypedFieldStopsTheStartWithOneLineAndExitOne) {
         std::function<void(Json&)> damage;
         const char* line;
     } cases[] = {
-        {"level01.json", [](Json& d) { d["instances"][0]["caption"] = 5; },
+        {"level01.json", [](Json& d) { instanceNamed(d, "GOlv1fr4")["caption"] = 5; },
          "escape: stage data: level01.json: instance 'GOlv1fr4': caption must be a text"},
-        {"level01.json", [](Json& d) { d["instances"][0]["rotation"] = "abc"; },
+        {"level01.json", [](Json& d) { instanceNamed(d, "GOlv1fr4")["rotation"] = "abc"; },
          "escape: stage data: level01.json: instance 'GOlv1fr4': rotation must be a number"},
-        {"level01.json", [](Json& d) { d["instances"][0]["visible"] = 5; },
+        {"level01.json", [](Json& d) { instanceNamed(d, "GOlv1fr4")["visible"] = 5; },
          "escape: stage data: level01.json: instance 'GOlv1fr4': visible must be true or false"},
         {"timeline.json", [](Json& d) { d["frames"][1]["label"] = 5; },
          "escape: stage data: timeline.json: frame 2: label must be a text"},

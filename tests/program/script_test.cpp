@@ -147,6 +147,8 @@ TEST_F(Fixture, ATapLandsOnThePartOfTheInstanceOnTheStage) {
     EXPECT_EQ(run("wait 100\ntap edge"), "");
     EXPECT_GE(host->runtime().stage().mouseX, 0);
     EXPECT_LT(host->runtime().stage().mouseX, 20);
+    // A rub sweeps only what the screen shows: an instance reaching past the stage is refused.
+    EXPECT_NE(run("rub edge").find("reaches beyond the visible stage"), std::string::npos);
 }
 
 TEST_F(Fixture, StoresKeepTheirValuesAcrossARestartAndTextsKeepTheirBlanks) {
@@ -223,6 +225,8 @@ TEST(Program, ExitCodesSayWhatWentWrong) {
         {"comments.play", "# only a comment\n\n", 2, at + "comments.play: the script has no commands"},
         {"folder.play", "", 2, "cannot read script " + at + "folder.play: it is a folder"},
         {"missing.play", "", 2, "cannot read script " + at + "missing.play: No such file or directory"},
+        {"huge.play", std::string(5 * 1024 * 1024, '#'), 2,
+         "cannot read script " + at + "huge.play: it is larger than 4194304 bytes"},
     };
     for (const auto& c : cases) {
         if (c.file != "missing.play" && c.file != "folder.play") std::ofstream(dir / c.file) << c.text;
@@ -249,6 +253,10 @@ TEST(Program, ExitCodesSayWhatWentWrong) {
                          &out),
               1);
     EXPECT_NE(out.find("settings file"), std::string::npos) << out;
+    // An endless file in their place is refused at its cap, not read on for ever.
+    EXPECT_EQ(runProgram("--headless --settings /dev/zero --script " + (dir / "ok.play").string(), &out), 1);
+    EXPECT_NE(out.find("settings file /dev/zero cannot be read: it is larger than 1048576 bytes"), std::string::npos)
+        << out;
 }
 
 }  // namespace
