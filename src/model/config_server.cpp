@@ -1,5 +1,9 @@
 #include "model/config_server.h"
 
+#include <curl/curl.h>
+
+#include <memory>
+
 #include "model/settings.h"
 #include "utils/log.h"
 
@@ -27,11 +31,27 @@ std::string segment(std::string_view id) {
     return out;
 }
 
-bool isWebAddress(std::string_view url) {
-    return url.starts_with("http://") || url.starts_with("https://");
-}
-
 }  // namespace
+
+bool isManifestAddress(std::string_view url) {
+    if (!url.starts_with("http://") && !url.starts_with("https://")) return false;
+    // The host follows the two slashes at once: curl would also take "http:///name/", reading
+    // "name" as the host.
+    const std::string_view authority = url.substr(url.find("//") + 2);
+    if (authority.empty() || authority[0] == '/' || authority[0] == '?' || authority[0] == '#') return false;
+    // Blanks and control characters are refused here whatever a version of curl's parser makes
+    // of them: they would end up in the request line and in the trace.
+    for (unsigned char c : url)
+        if (c <= 0x20 || c == 0x7f) return false;
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    if (!parsed) return false;
+    const std::string text(url);
+    if (curl_url_set(parsed.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return false;
+    char* host = nullptr;
+    const bool hasHost = curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK && host && *host;
+    curl_free(host);
+    return hasHost;
+}
 
 std::string configurationServer() {
     return settings().configurationServer;
@@ -41,7 +61,7 @@ std::string manifestAddress(std::string_view manifestUrl, std::string_view appId
                             bool inChina) {
     std::string base(manifestUrl);
     // A stored or downloaded manifest may name any address; only the web is asked.
-    if (!isWebAddress(base)) {
+    if (!isManifestAddress(base)) {
         Log::error("manifestAddress",
                    "manifest_url is not a web address; using the built-in server");
         base = configurationServer();

@@ -10,9 +10,13 @@ namespace fw {
 // The server's base address as the deployment settings give it, ending in "/public/project/".
 std::string configurationServer();
 
+// Whether a stored or downloaded manifest_url may be asked: an http:// or https:// address that
+// curl's URL parser takes, with a host, holding no blank or control character.
+bool isManifestAddress(std::string_view url);
+
 // manifestUrl + "android/config/" (or "ios/config/") + app id + ".manifest.json" (or
-// "_china.manifest.json" on a "zh-CN" device). A manifestUrl that is not an http:// or https://
-// address is refused (logged) and the built-in server is asked instead.
+// "_china.manifest.json" on a "zh-CN" device). A manifestUrl that isManifestAddress refuses is
+// logged and the built-in server is asked instead.
 std::string manifestAddress(std::string_view manifestUrl, std::string_view appId, bool isIOS,
                             bool inChina);
 

@@ -33,9 +33,7 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 }
 
 bool isWebAddress(const rt::Json& value) {
-    if (!value.is_string()) return false;
-    const auto& s = value.get_ref<const std::string&>();
-    return s.starts_with("http://") || s.starts_with("https://");
+    return value.is_string() && isManifestAddress(value.get_ref<const std::string&>());
 }
 
 // The root's splash is how the loader learns that the start-up screen has gone; without a root

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "model/config_server.h"
 #include "runtime/json.h"
 #include "runtime/log.h"
 #include "runtime/runtime.h"
@@ -33,6 +34,8 @@ constexpr std::array kManifestKeys = {
     "walkthrough",
 };
 constexpr std::array kManifestKeysChina = {"walkthrough", "sequel_app"};
+// Of the ad manifest defaults, the links; every other one is an id, a key or a signature.
+constexpr std::array kManifestLinks = {"walkthrough", "sequel_app"};
 
 template <class Keys>
 std::optional<std::string> readTexts(const rt::Json& doc, const std::string& section,
@@ -70,7 +73,8 @@ std::optional<std::string> parseSettings(std::string_view text, Settings& out) {
     Settings s;
     if (auto err = readText(doc, "configuration_server", s.configurationServer)) return err;
     const auto& base = s.configurationServer;
-    if (!(base.starts_with("http://") || base.starts_with("https://")) || !base.ends_with("/"))
+    // The built-in server is where a refused manifest address falls back to: it passes the same test.
+    if (!isManifestAddress(base) || !base.ends_with("/"))
         return std::string(
             "\"configuration_server\" must be an http:// or https:// address ending in \"/\"");
     if (auto err = readText(doc, "analytics_key_android", s.analyticsKeyAndroid)) return err;
@@ -92,6 +96,15 @@ std::optional<std::string> parseSettings(std::string_view text, Settings& out) {
     return std::nullopt;
 }
 
+std::vector<std::string> secretValues(const Settings& s) {
+    std::vector<std::string> out{s.analyticsKeyAndroid};
+    for (const auto* texts : {&s.manifestTexts, &s.manifestTextsChina})
+        for (const auto& [key, value] : *texts)
+            if (std::find(kManifestLinks.begin(), kManifestLinks.end(), key) == kManifestLinks.end())
+                out.push_back(value);
+    return out;
+}
+
 std::filesystem::path settingsPath(const rt::Runtime& runtime) {
     const auto& o = runtime.options();
     return o.settings.empty() ? o.assetDir / "settings.json" : o.settings;
@@ -103,8 +116,10 @@ std::optional<std::string> loadSettings(rt::Runtime& runtime) {
     if (!in) return "settings file " + path.string() + " cannot be read";
     std::ostringstream ss;
     ss << in.rdbuf();
-    if (auto err = parseSettings(ss.str(), runtime.service<Settings>()))
+    auto& settings = runtime.service<Settings>();
+    if (auto err = parseSettings(ss.str(), settings))
         return "settings file " + path.string() + ": " + *err;
+    for (const auto& secret : secretValues(settings)) rt::addSecret(secret);
     return std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rt {
 class Runtime;
@@ -27,6 +28,11 @@ struct Settings {
     std::map<std::string, std::string, std::less<>> manifestTextsChina;
 };
 
+// The values that no trace or log line may show: the analytics key and the ad networks' ids,
+// keys and signatures (the WeChat app id among them). The server's address, the links and the
+// affiliate token, which stands in every review link the game opens, are not secret.
+std::vector<std::string> secretValues(const Settings& s);
+
 // Reads settings from JSON text; an error text when anything is missing, mistyped or unknown.
 std::optional<std::string> parseSettings(std::string_view text, Settings& out);
 
@@ -34,6 +40,7 @@ std::optional<std::string> parseSettings(std::string_view text, Settings& out);
 std::filesystem::path settingsPath(const rt::Runtime& runtime);
 
 // Loads the settings file into the runtime; an error text (naming the file) when it cannot.
+// Its secret values are masked in every log line from then on (rt::addSecret).
 std::optional<std::string> loadSettings(rt::Runtime& runtime);
 
 // The settings of the running application.

@@ -1,13 +1,20 @@
 #include "runtime/stage_data.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
+
+#include "runtime/log.h"
 
 namespace rt {
 namespace {
 
+// Reads one document. Every field is checked for its type before it is taken, so that damaged
+// content is one error line naming the file, the instance and the field, never an exception.
 struct Reader {
     std::string source;
     std::string error;
@@ -28,35 +35,87 @@ bool readKind(const std::string& s, Kind& k) {
     return true;
 }
 
+// An integer that fits an int (the library would wrap a larger one silently).
+bool readInt(const Json& j, int& out) {
+    if (j.is_number_unsigned()) {
+        const auto v = j.get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
+        out = static_cast<int>(v);
+        return true;
+    }
+    if (!j.is_number_integer()) return false;
+    const auto v = j.get<std::int64_t>();
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
 bool readNumbers(const Json& j, std::vector<double>& out, size_t n) {
     if (!j.is_array() || j.size() != n) return false;
     for (const auto& e : j) {
-        if (!e.is_number()) return false;
+        if (!e.is_number() || !std::isfinite(e.get<double>())) return false;
         out.push_back(e.get<double>());
     }
     return true;
 }
 
-bool readClip(const Json& j, ClipDef& clip, Reader& r, const std::string& where);
+// Optional fields: absent keeps the default; present must have the type.
+bool optionalText(const Json& j, const char* key, std::string& out) {
+    const auto it = j.find(key);
+    if (it == j.end()) return true;
+    if (!it->is_string()) return false;
+    out = it->get<std::string>();
+    return true;
+}
 
-bool readInstance(const Json& j, InstanceDef& d, int frameCount, Reader& r, const std::string& where) {
-    if (!j.is_object()) return r.fail(where + ": an instance must be an object");
+bool optionalFlag(const Json& j, const char* key, bool& out) {
+    const auto it = j.find(key);
+    if (it == j.end()) return true;
+    if (!it->is_boolean()) return false;
+    out = it->get<bool>();
+    return true;
+}
+
+bool optionalNumber(const Json& j, const char* key, double& out) {
+    const auto it = j.find(key);
+    if (it == j.end()) return true;
+    if (!it->is_number() || !std::isfinite(it->get<double>())) return false;
+    out = it->get<double>();
+    return true;
+}
+
+bool readClip(const Json& j, ClipDef& clip, Reader& r, const std::string& owner, const std::string& path);
+
+// How messages name what they are about: "instance 'valikud.klose'", "symbol 'siuh'", or both
+// for an instance inside a library symbol. `owner` is empty or the symbol; `path` is dotted.
+std::string named(const std::string& owner, const std::string& path) {
+    if (path.empty()) return owner;
+    return (owner.empty() ? "" : owner + ", ") + "instance '" + path + "'";
+}
+
+// `parent` is the dotted path of the clip the instance stands in, empty on the main timeline or
+// a symbol's own.
+bool readInstance(const Json& j, InstanceDef& d, int frameCount, Reader& r, const std::string& owner,
+                  const std::string& parent) {
+    const std::string in = named(owner, parent);
+    const std::string inside = in.empty() ? "" : in + ": ";
+    if (!j.is_object()) return r.fail(inside + "an instance must be an object");
     if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
-        return r.fail(where + ": an instance needs a name");
+        return r.fail(inside + "an instance needs a name");
     d.name = j["name"].get<std::string>();
-    const std::string at = where + " '" + d.name + "'";
+    const std::string path = parent.empty() ? d.name : parent + "." + d.name;
+    const std::string at = named(owner, path);
     if (d.name.find('.') != std::string::npos) return r.fail(at + ": names may not hold a dot");
-    if (!readKind(j.value("kind", std::string("clip")), d.kind)) return r.fail(at + ": unknown kind");
+    std::string kind = "clip";
+    if (!optionalText(j, "kind", kind)) return r.fail(at + ": kind must be a text");
+    if (!readKind(kind, d.kind)) return r.fail(at + ": unknown kind");
     d.from = 1;
     d.to = frameCount;
     if (j.contains("frames")) {
         const Json& f = j["frames"];
-        if (f.is_number_integer()) {
-            d.from = d.to = f.get<int>();
-        } else if (f.is_array() && f.size() == 2 && f[0].is_number_integer() && f[1].is_number_integer()) {
-            d.from = f[0].get<int>();
-            d.to = f[1].get<int>();
-        } else {
+        if (readInt(f, d.from)) {
+            d.to = d.from;
+        } else if (!(f.is_array() && f.size() == 2 && readInt(f[0], d.from) && readInt(f[1], d.to))) {
             return r.fail(at + ": frames must be a number or [first, last]");
         }
     }
@@ -71,17 +130,17 @@ bool readInstance(const Json& j, InstanceDef& d, int frameCount, Reader& r, cons
         else if (readNumbers(j["pivot"], v, 2)) d.pivot = {v[0], v[1]};
         else return r.fail(at + ": pivot must be \"center\" or [x, y]");
     }
-    d.rotation = j.value("rotation", 0.0);
-    d.visible = j.value("visible", true);
-    d.buttonMode = j.value("buttonMode", false);
-    d.overlay = j.value("overlay", false);
+    if (!optionalNumber(j, "rotation", d.rotation)) return r.fail(at + ": rotation must be a number");
+    if (!optionalFlag(j, "visible", d.visible)) return r.fail(at + ": visible must be true or false");
+    if (!optionalFlag(j, "buttonMode", d.buttonMode)) return r.fail(at + ": buttonMode must be true or false");
+    if (!optionalFlag(j, "overlay", d.overlay)) return r.fail(at + ": overlay must be true or false");
     if (d.buttonMode && d.kind != Kind::Clip) return r.fail(at + ": only clips take buttonMode");
-    d.caption = j.value("caption", std::string());
-    d.text = j.value("text", std::string());
+    if (!optionalText(j, "caption", d.caption)) return r.fail(at + ": caption must be a text");
+    if (!optionalText(j, "text", d.text)) return r.fail(at + ": text must be a text");
     if (j.contains("clip")) {
         if (d.kind != Kind::Clip) return r.fail(at + ": only clips have a clip timeline");
         auto clip = std::make_shared<ClipDef>();
-        if (!readClip(j["clip"], *clip, r, at)) return false;
+        if (!readClip(j["clip"], *clip, r, owner, path)) return false;
         d.clip = std::move(clip);
     } else if (d.kind == Kind::Clip) {
         d.clip = std::make_shared<ClipDef>();
@@ -89,30 +148,42 @@ bool readInstance(const Json& j, InstanceDef& d, int frameCount, Reader& r, cons
     return true;
 }
 
-bool readClip(const Json& j, ClipDef& clip, Reader& r, const std::string& where) {
-    if (!j.is_object()) return r.fail(where + ": clip must be an object");
-    clip.autoplay = j.value("autoplay", false);
+// A clip's timeline: an instance's (`path`) or a library symbol's (`owner`, empty path).
+bool readClip(const Json& j, ClipDef& clip, Reader& r, const std::string& owner, const std::string& path) {
+    const std::string at = named(owner, path);
+    if (!j.is_object()) return r.fail(at + ": clip must be an object");
+    if (!optionalFlag(j, "autoplay", clip.autoplay)) return r.fail(at + ": clip autoplay must be true or false");
     if (j.contains("frames")) {
         const Json& f = j["frames"];
-        if (!f.is_array() || f.empty()) return r.fail(where + ": clip frames must be a non-empty list");
+        if (!f.is_array() || f.empty()) return r.fail(at + ": clip frames must be a non-empty list");
+        if (f.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
+            return r.fail(at + ": too many clip frames");
         clip.frameCount = static_cast<int>(f.size());
         for (size_t i = 0; i < f.size(); ++i) {
             const int n = static_cast<int>(i) + 1;
+            const std::string frame = at + ": clip frame " + std::to_string(n);
             if (f[i].is_string()) {
                 clip.captions[n] = f[i].get<std::string>();
             } else if (f[i].is_object()) {
-                if (f[i].contains("caption")) clip.captions[n] = f[i]["caption"].get<std::string>();
-                if (f[i].contains("label")) clip.labels[n] = f[i]["label"].get<std::string>();
+                std::string text;
+                if (f[i].contains("caption")) {
+                    if (!optionalText(f[i], "caption", text)) return r.fail(frame + ": caption must be a text");
+                    clip.captions[n] = text;
+                }
+                if (f[i].contains("label")) {
+                    if (!optionalText(f[i], "label", text)) return r.fail(frame + ": label must be a text");
+                    clip.labels[n] = text;
+                }
             } else {
-                return r.fail(where + ": a clip frame is a caption or an object");
+                return r.fail(frame + ": a clip frame is a caption or an object");
             }
         }
     }
     if (j.contains("children")) {
-        if (!j["children"].is_array()) return r.fail(where + ": children must be a list");
+        if (!j["children"].is_array()) return r.fail(at + ": children must be a list");
         for (const auto& c : j["children"]) {
             InstanceDef d;
-            if (!readInstance(c, d, clip.frameCount, r, where)) return false;
+            if (!readInstance(c, d, clip.frameCount, r, owner, path)) return false;
             d.index = clip.children.size();
             clip.children.push_back(std::move(d));
         }
@@ -154,34 +225,55 @@ std::optional<std::string> StageData::load(const std::filesystem::path& dir, Sta
 }
 
 std::optional<std::string> StageData::addDocument(const Json& doc, const std::string& source) {
+    auto err = read(doc, source);
+    // Names and labels come from the file: a control character in one cannot break the line.
+    if (err) *err = escapeControls(*err);
+    return err;
+}
+
+std::optional<std::string> StageData::read(const Json& doc, const std::string& source) {
     Reader r{source, {}};
     if (!doc.is_object()) return source + ": the document must be an object";
     if (doc.contains("frameCount")) {
-        if (!doc["frameCount"].is_number_integer() || doc["frameCount"].get<int>() < 1)
-            return source + ": frameCount must be a positive number";
-        main_->frameCount = doc["frameCount"].get<int>();
+        int n = 0;
+        if (!readInt(doc["frameCount"], n) || n < 1) return source + ": frameCount must be a positive number";
+        main_->frameCount = n;
     }
     if (doc.contains("frames")) {
+        if (!doc["frames"].is_array()) return source + ": frames must be a list";
         for (const auto& f : doc["frames"]) {
-            if (!f.is_object() || !f.contains("frame") || !f["frame"].is_number_integer())
+            int n = 0;
+            if (!f.is_object() || !f.contains("frame") || !readInt(f["frame"], n))
                 return source + ": each frame needs its number";
-            const int n = f["frame"].get<int>();
-            if (n < 1 || n > main_->frameCount) return source + ": frame " + std::to_string(n) + " outside the timeline";
+            const std::string at = source + ": frame " + std::to_string(n);
+            if (n < 1 || n > main_->frameCount) return at + " outside the timeline";
+            std::string text;
             if (f.contains("label")) {
-                const std::string label = f["label"].get<std::string>();
-                if (frameOfLabel(label) != 0) return source + ": label '" + label + "' used twice";
-                main_->labels[n] = label;
+                if (!optionalText(f, "label", text)) return at + ": label must be a text";
+                if (frameOfLabel(text) != 0) return source + ": label '" + text + "' used twice";
+                main_->labels[n] = text;
             }
-            if (f.contains("caption")) main_->captions[n] = f["caption"].get<std::string>();
+            if (f.contains("caption")) {
+                if (!optionalText(f, "caption", text)) return at + ": caption must be a text";
+                main_->captions[n] = text;
+            }
         }
     }
-    if (doc.contains("scriptless"))
-        for (const auto& n : doc["scriptless"]) scriptless_.push_back(n.get<int>());
+    if (doc.contains("scriptless")) {
+        if (!doc["scriptless"].is_array()) return source + ": scriptless must be a list of frame numbers";
+        for (const auto& f : doc["scriptless"]) {
+            int n = 0;
+            if (!readInt(f, n)) return source + ": scriptless must be a list of frame numbers";
+            if (n < 1 || n > main_->frameCount)
+                return source + ": scriptless frame " + std::to_string(n) + " outside the timeline";
+            scriptless_.push_back(n);
+        }
+    }
     if (doc.contains("instances")) {
         if (!doc["instances"].is_array()) return source + ": instances must be a list";
         for (const auto& j : doc["instances"]) {
             InstanceDef d;
-            if (!readInstance(j, d, main_->frameCount, r, source)) return r.error;
+            if (!readInstance(j, d, main_->frameCount, r, "", "")) return r.error;
             d.index = main_->children.size();
             main_->children.push_back(std::move(d));
         }
@@ -190,7 +282,7 @@ std::optional<std::string> StageData::addDocument(const Json& doc, const std::st
         if (!doc["library"].is_object()) return source + ": library must be an object";
         for (auto it = doc["library"].begin(); it != doc["library"].end(); ++it) {
             auto clip = std::make_shared<ClipDef>();
-            if (!readClip(it.value(), *clip, r, source + " symbol '" + it.key() + "'")) return r.error;
+            if (!readClip(it.value(), *clip, r, "symbol '" + it.key() + "'", "")) return r.error;
             if (library_.count(it.key())) return source + ": symbol '" + it.key() + "' defined twice";
             library_[it.key()] = std::move(clip);
         }

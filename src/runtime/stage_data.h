@@ -51,7 +51,8 @@ public:
     // Reads timeline.json and every other *.json of the folder (instances of the main timeline
     // and library symbols). Returns an error text on failure.
     static std::optional<std::string> load(const std::filesystem::path& dir, StageData& out);
-    // Adds the content of one document; used by load and by tests with inline content.
+    // Adds the content of one document; used by load and by tests with inline content. The
+    // error is one line, naming the file, the instance and the field.
     std::optional<std::string> addDocument(const Json& doc, const std::string& source);
 
     const std::shared_ptr<ClipDef>& main() const { return main_; }
@@ -63,6 +64,8 @@ public:
     const InstanceDef* findOnFrame(int frame, const std::string& path) const;
 
 private:
+    std::optional<std::string> read(const Json& doc, const std::string& source);
+
     std::shared_ptr<ClipDef> main_ = std::make_shared<ClipDef>();
     std::map<std::string, std::shared_ptr<const ClipDef>> library_;
     std::vector<int> scriptless_;

@@ -12,8 +12,9 @@ std::string Log::text(const rt::Json& j) {
 void Log::write(std::string_view prefix, std::initializer_list<std::string> values) {
     std::string line(prefix);
     line += '\t';
+    // A value cannot break the line or pass for the separator after the prefix.
     for (const auto& v : values) {
-        line += v;
+        line += rt::escapeControls(v);
         line += ' ';
     }
     rt::traceLine(line);

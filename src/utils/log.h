@@ -1,6 +1,7 @@
 #pragma once
 // The framework's two trace lines: "Traced Log:" or "Error Log:", a tab, then each value as text
-// followed by one blank. They go to the runtime's trace output, never to a file.
+// (its control characters escaped, tabs too) followed by one blank. They go to the runtime's
+// trace output, never to a file.
 #include <concepts>
 #include <initializer_list>
 #include <string>

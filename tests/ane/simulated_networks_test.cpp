@@ -2,6 +2,7 @@
 // answers, and the display hook of a window.
 #include "ane/admob.h"
 #include "ane/simulated_device.h"
+#include "runtime/log.h"
 
 namespace adtest {
 namespace {
@@ -42,7 +43,7 @@ TEST_F(SimulatedDeviceTest, CallsAWrapperMustNeverSendAreViolations) {
         {"sim.ane.baidu", {{"showInterstitial", {}}}, "before setKeys"},
         {"sim.ane.baidu", {{"setKeys", {"a", "b"}}, {"showBanner", {320, 50, 8}}}, "not 0 or 1"},
         {"sim.ane.adcolony", {{"showVideo", {"z"}}}, "before configure"},
-        {"sim.ane.adcolony", {{"configure", {"1", "a", "z"}}, {"isVideoAvailable", {"other"}}}, "for zone other"},
+        {"sim.ane.adcolony", {{"configure", {"1", "a", "z"}}, {"isVideoAvailable", {"other"}}}, "for zone \u2026ther"},
     };
     for (const auto& c : cases) {
         // A fresh context is a fresh native instance.
@@ -54,6 +55,53 @@ TEST_F(SimulatedDeviceTest, CallsAWrapperMustNeverSendAreViolations) {
         context->call(c.calls.back().function, c.calls.back().args);
         ASSERT_EQ(ads->violations().size(), before + 1) << c.calls.back().function << ": " << c.what;
         EXPECT_NE(ads->violations().back().find(c.what), std::string::npos) << ads->violations().back();
+    }
+}
+
+// The ids, keys and signatures a wrapper hands the libraries (from the settings or from a
+// downloaded manifest) are shown masked in the lines of the calls and of the native log.
+TEST_F(SimulatedDeviceTest, KeysAreShownMaskedInEveryLine) {
+    struct Case {
+        std::string id;
+        Call call;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"com.zelv.ane.ad.admob", {"admobInitBanner", {320, 50, "unit-1111-2222"}},
+         "[ad] admob admobInitBanner [320,50,\"\u2026" "2222\"]"},
+        {"com.zelv.ane.ad.admob", {"admobInitInterstitial", {"unit-3333-4444"}},
+         "[ad] admob admobInitInterstitial [\"\u2026" "4444\"]"},
+        {"com.zelv.ane.ad.inmobi", {"inmobiInitInterstitial", {"inmobi-key-5555"}},
+         "[ad] inmobi inmobiInitInterstitial [\"\u2026" "5555\"]"},
+        {"com.zelv.ane.ad.chartboost", {"initInterstitial", {"app-id-6666", "signature-7777"}},
+         "[ad] chartboost initInterstitial [\"\u2026" "6666\",\"\u2026" "7777\"]"},
+        {"sim.ane.baidu", {"setKeys", {"baidu-8888", "baidu-9999"}},
+         "[ad] baidu setKeys [\"\u2026" "8888\",\"\u2026" "9999\"]"},
+        {"sim.ane.adcolony", {"configure", {"1.0.0", "app-1212", "zone-3434"}},
+         "[ad] adcolony configure [\"1.0.0\",\"\u2026" "1212\",\"\u2026" "3434\"]"},
+        // A wrong argument is shown masked in the violation too.
+        {"sim.ane.baidu", {"setKeys", {"baidu-5656", 3}}, "[ad] violation: baidu setKeys with arguments [\"\u2026" "5656\",3], expected (ss)"},
+    };
+    for (const auto& c : cases) {
+        auto context = rt::ExtensionContext::createExtensionContext(c.id);
+        ASSERT_TRUE(context) << c.id;
+        std::vector<std::string> statusLevels;
+        context->addEventListener(rt::events::Status, {"test", this},
+                                  [&](rt::Event& e) { statusLevels.push_back(e.level); });
+        rt::LogCapture log;
+        context->call(c.call.function, c.call.args);
+        nextFrame();
+        EXPECT_TRUE(log.contains(c.line)) << c.line << "\n" << (log.lines().empty() ? "" : log.lines().back());
+        // No line, nor what the native side logs, holds a key whole.
+        const auto holdsAKey = [&](const std::string& text) {
+            for (const auto& arg : c.call.args)
+                if (arg.is_string() && arg.get<std::string>().size() > 5 &&
+                    text.find(arg.get<std::string>()) != std::string::npos)
+                    return true;
+            return false;
+        };
+        for (const auto& line : log.lines()) EXPECT_FALSE(holdsAKey(line)) << line;
+        for (const auto& level : statusLevels) EXPECT_FALSE(holdsAKey(level)) << level;
     }
 }
 

@@ -47,7 +47,22 @@ TEST_F(ConfigServerTest, DownloadedTextsCannotLeaveTheirPlace) {
               base + "android/config/air.com.pramo.apps.Vornet2.manifest.json");
     EXPECT_EQ(manifestAddress("", kApp, false, false),
               base + "android/config/air.com.pramo.apps.Vornet2.manifest.json");
+    // A stored copy from before addresses were parsed may hold one that curl would refuse.
+    EXPECT_EQ(manifestAddress("http://a/\n", kApp, false, false),
+              base + "android/config/air.com.pramo.apps.Vornet2.manifest.json");
     EXPECT_TRUE(log.contains("Error Log:\tmanifestAddress"));
+}
+
+TEST(ManifestAddress, OnlyAnHttpAddressWithAHostAndNoBlanksOrControlsIsTaken) {
+    for (const char* url : {"http://127.0.0.1:8080/public/project/", "https://config.example.com/p/",
+                            "http://[::1]:8080/", "http://example.com", "https://user@example.com:443/a/?x=1"})
+        EXPECT_TRUE(isManifestAddress(url)) << url;
+    for (const char* url : {"http://a/\nTraced Log:\tforged ", "http://a/\r\n", "http://a b/", "http://a/ b/",
+                            "http://a/\tb", "http://a/\x1b[2J", "http://a/\x7f", "http://", "http:///public/",
+                            "https://:8080/", "http://a:99999/", "http://a:port/", "HTTP://a/", "ftp://a/",
+                            "file:///etc/", "/public/", "", "http:/a/", "http://[::1/"})
+        EXPECT_FALSE(isManifestAddress(url)) << rt::escapeControls(url);
+    EXPECT_FALSE(isManifestAddress(std::string_view("http://a/\0b/", 12)));
 }
 
 // The sample server tree answers every address that the app builds, with documents it can read.

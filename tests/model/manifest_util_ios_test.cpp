@@ -151,7 +151,9 @@ TEST_F(ManifestLoaderTest, AMovedServerIsAskedAtTheNextStart) {
 
 TEST_F(ManifestLoaderTest, OnlyAWebAddressMovesTheServer) {
     for (const char* url : {R"("ftp://127.0.0.1/x/")", R"("file:///etc/")", R"("/public/")", "42",
-                            "null", R"(["http://a/"])"}) {
+                            "null", R"(["http://a/"])", R"("http://127.0.0.1/\nTraced Log:\tforged ")",
+                            R"("http://127.0.0.1/ x/")", R"("http://127.0.0.1/\u0001/")", R"("http:///public/")",
+                            R"("http://")"}) {
         SCOPED_TRACE(url);
         restartApp();
         server->clear();

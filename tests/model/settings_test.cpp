@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "model/framework_fixture.h"
+#include "runtime/log.h"
 
 namespace fw {
 namespace {
@@ -81,6 +83,9 @@ TEST_F(SettingsTest, AMissingOrBrokenFileIsAClearError) {
          "configuration_server"},
         {broken([](rt::Json& d) { d["configuration_server"] = "http://host/public/project"; }),
          "configuration_server"},
+        {broken([](rt::Json& d) { d["configuration_server"] = "http://host/\npublic/"; }),
+         "configuration_server"},
+        {broken([](rt::Json& d) { d["configuration_server"] = "http:///public/"; }), "configuration_server"},
         {broken([](rt::Json& d) { d["ad_manifest"].erase("ad_id2_admob"); }),
          "ad_manifest.ad_id2_admob"},
         {broken([](rt::Json& d) { d["ad_manifest"]["ad_id1_baidu"] = ""; }),
@@ -97,6 +102,29 @@ TEST_F(SettingsTest, AMissingOrBrokenFileIsAClearError) {
         EXPECT_NE(e->find(mention), std::string::npos) << *e;
         EXPECT_FALSE(runtime->service<Settings>().loaded) << *e;
     }
+}
+
+// The keys, ids and signatures are secret, and no log line shows them once the file is loaded;
+// the server, the links and the affiliate token of the review link are not.
+TEST_F(SettingsTest, KeysIdsAndSignaturesAreSecretAndMaskedInEveryLine) {
+    const rt::Json doc = shipped();
+    std::vector<std::string> expected = {doc["analytics_key_android"]};
+    for (const auto& [key, value] : doc["ad_manifest"].items())
+        if (key != "walkthrough") expected.push_back(value);
+    std::vector<std::string> found = secretValues(settings());
+    std::sort(expected.begin(), expected.end());
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(found.size(), 16u);
+
+    rt::LogCapture log;
+    const std::string key = doc["analytics_key_android"];
+    const std::string signature = doc["ad_manifest"]["ad_id2_chartboost"];
+    rt::traceLine("key " + key + " signature " + signature + " server " + settings().configurationServer);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0], "key " + rt::masked(key) + " signature " + rt::masked(signature) + " server " +
+                                  settings().configurationServer);
+    rt::clearSecrets();
 }
 
 // Every value of the settings file lives there alone: no source, test or server file repeats it.

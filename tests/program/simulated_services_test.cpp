@@ -40,6 +40,7 @@ class SimulatedServicesTest : public rt::testing::RuntimeTest {
 };
 
 TEST_F(SimulatedServicesTest, AnalyticsKeepsTheSessionItsSettingsAndEveryCall) {
+    rt::LogCapture log;
     auto a = open(ids::AnalyticsId);
     EXPECT_EQ(a->call(ids::IsSupported), true);
     a->call("setAppVersion", {"1.0.0"});
@@ -57,6 +58,9 @@ TEST_F(SimulatedServicesTest, AnalyticsKeepsTheSessionItsSettingsAndEveryCall) {
     EXPECT_EQ(sim.appVersion(), "1.0.0");
     EXPECT_TRUE(sim.sessionOpen());
     EXPECT_EQ(sim.sessionKey(), "ABCDEFGHIJ0123456789");
+    // The key is kept whole but shown masked.
+    EXPECT_TRUE(log.contains("[analytics] startSession [\"\u2026" "6789\"]"));
+    EXPECT_FALSE(log.contains("ABCDEFGHIJ0123456789"));
     ASSERT_EQ(sim.events().size(), 1u);
     EXPECT_EQ(sim.events()[0].name, "Game started");
 

@@ -79,6 +79,115 @@ TEST(StageDataTest, BrokenDocumentsAreRefusedWithTheirReason) {
     }
 }
 
+// Every field, mistyped: one line naming the file, the instance (or frame, or symbol) and the
+// field, never an exception out of the reader.
+TEST(StageDataTest, AMistypedFieldIsOneLineNamingTheFileTheInstanceAndTheField) {
+    struct Case {
+        const char* json;
+        const char* error;
+    } cases[] = {
+        {R"({"instances": [{"name": "a", "rect": [0,0,1,1], "rotation": "abc"}]})",
+         "t: instance 'a': rotation must be a number"},
+        {R"({"instances": [{"name": "a", "rect": [0,0,1,1], "visible": 5}]})",
+         "t: instance 'a': visible must be true or false"},
+        {R"({"instances": [{"name": "a", "rect": [0,0,1,1], "caption": 5}]})",
+         "t: instance 'a': caption must be a text"},
+        {R"({"instances": [{"name": "a", "kind": "text", "rect": [0,0,1,1], "text": [1]}]})",
+         "t: instance 'a': text must be a text"},
+        {R"({"instances": [{"name": "a", "rect": [0,0,1,1], "buttonMode": "yes"}]})",
+         "t: instance 'a': buttonMode must be true or false"},
+        {R"({"instances": [{"name": "a", "rect": [0,0,1,1], "overlay": null}]})",
+         "t: instance 'a': overlay must be true or false"},
+        {R"({"instances": [{"name": "a", "kind": 3, "rect": [0,0,1,1]}]})", "t: instance 'a': kind must be a text"},
+        {R"({"instances": [{"name": "a", "rect": [0,0,1,1], "pivot": "middle"}]})",
+         "t: instance 'a': pivot must be \"center\" or [x, y]"},
+        {R"({"instances": [{"name": "a", "rect": [0,0,1,1], "pivot": [1, "2"]}]})",
+         "t: instance 'a': pivot must be \"center\" or [x, y]"},
+        {R"({"instances": [{"name": "a", "rect": [0,0,"1",1]}]})", "t: instance 'a': rect must be [x, y, w, h]"},
+        {R"({"instances": [{"name": "a", "frames": "1", "rect": [0,0,1,1]}]})",
+         "t: instance 'a': frames must be a number or [first, last]"},
+        // A frame number past what an int holds is refused, not wrapped onto a frame of the timeline.
+        {R"({"instances": [{"name": "a", "frames": 4294967297, "rect": [0,0,1,1]}]})",
+         "t: instance 'a': frames must be a number or [first, last]"},
+        {R"({"instances": [5]})", "t: an instance must be an object"},
+        {R"({"instances": [{"name": "a", "rect": [0,0,1,1], "clip": {"autoplay": "no"}}]})",
+         "t: instance 'a': clip autoplay must be true or false"},
+        {R"({"instances": [{"name": "a", "rect": [0,0,1,1], "clip": {"frames": ["x", {"caption": 5}]}}]})",
+         "t: instance 'a': clip frame 2: caption must be a text"},
+        {R"({"instances": [{"name": "a", "rect": [0,0,1,1], "clip": {"frames": [{"label": false}]}}]})",
+         "t: instance 'a': clip frame 1: label must be a text"},
+        {R"({"instances": [{"name": "a", "rect": [0,0,1,1], "clip": {"frames": [7]}}]})",
+         "t: instance 'a': clip frame 1: a clip frame is a caption or an object"},
+        {R"({"instances": [{"name": "a", "rect": [0,0,1,1], "clip": {"frames": "x"}}]})",
+         "t: instance 'a': clip frames must be a non-empty list"},
+        {R"({"instances": [{"name": "a", "rect": [0,0,1,1], "clip": {"children": {}}}]})",
+         "t: instance 'a': children must be a list"},
+        {R"({"instances": [{"name": "a", "rect": [0,0,1,1], "clip": []}]})", "t: instance 'a': clip must be an object"},
+        // A child is named by its dotted path.
+        {R"({"instances": [{"name": "a", "rect": [0,0,1,1], "clip": {"children": [
+              {"name": "b", "rect": [0,0,1,1], "clip": {"children": [{"name": "c", "rect": [0,0,1,1], "caption": 1}]}}]}}]})",
+         "t: instance 'a.b.c': caption must be a text"},
+        {R"({"instances": [{"name": "a", "rect": [0,0,1,1], "clip": {"children": [7]}}]})",
+         "t: instance 'a': an instance must be an object"},
+        {R"({"frames": [{"frame": 2, "label": 5}]})", "t: frame 2: label must be a text"},
+        {R"({"frames": [{"frame": 2, "caption": ["x"]}]})", "t: frame 2: caption must be a text"},
+        {R"({"frames": [{"frame": "2"}]})", "t: each frame needs its number"},
+        {R"({"frames": {"frame": 2}})", "t: frames must be a list"},
+        {R"({"scriptless": ["x"]})", "t: scriptless must be a list of frame numbers"},
+        {R"({"scriptless": 4})", "t: scriptless must be a list of frame numbers"},
+        {R"({"scriptless": [9]})", "t: scriptless frame 9 outside the timeline"},
+        {R"({"frameCount": 1e3})", "t: frameCount must be a positive number"},
+        {R"({"frameCount": 18446744073709551615})", "t: frameCount must be a positive number"},
+        {R"({"library": {"siuh": {"frames": [{"caption": 5}]}}})", "t: symbol 'siuh': clip frame 1: caption must be a text"},
+        {R"({"library": {"siuh": {"children": [{"name": "s", "rect": [0,0,1,1], "visible": "no"}]}}})",
+         "t: symbol 'siuh', instance 's': visible must be true or false"},
+        {R"({"library": {"siuh": 5}})", "t: symbol 'siuh': clip must be an object"},
+        {R"({"library": []})", "t: library must be an object"},
+        {R"({"instances": {}})", "t: instances must be a list"},
+        // What the file names cannot break the line.
+        {R"({"instances": [{"name": "a\nb", "rect": [0,0,1,1], "caption": 1}]})",
+         "t: instance 'a\\nb': caption must be a text"},
+    };
+    for (const auto& c : cases) {
+        StageData d;
+        ASSERT_FALSE(d.addDocument(Json{{"frameCount", 5}}, "t"));
+        const auto parsed = parseJson(c.json);
+        ASSERT_TRUE(parsed) << c.json << ": " << parsed.error;
+        std::optional<std::string> err;
+        EXPECT_NO_THROW(err = d.addDocument(*parsed.value, "t")) << c.json;
+        ASSERT_TRUE(err) << c.json;
+        EXPECT_EQ(*err, c.error);
+    }
+}
+
+// The fields of every kind, well typed, are taken as written.
+TEST(StageDataTest, OptionalFieldsAreTakenAsWritten) {
+    StageData d;
+    ASSERT_FALSE(d.addDocument(*parseJson(R"({"frameCount": 3, "scriptless": [3],
+      "frames": [{"frame": 1, "label": "one", "caption": "first"}],
+      "instances": [{"name": "a", "rect": [0, 0, 10, 20], "pivot": "center", "rotation": -30, "visible": false,
+                     "buttonMode": true, "overlay": true, "caption": "a clip",
+                     "clip": {"autoplay": true, "frames": ["x", {"label": "y", "caption": "why"}],
+                              "children": [{"name": "t", "kind": "text", "frames": 2, "rect": [1, 2, 3, 4], "text": "hi"}]}}],
+      "library": {"siuh": {"frames": ["sparkle"]}}})").value, "t"));
+    const InstanceDef* a = d.findOnFrame(2, "a");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->rotation, -30);
+    EXPECT_FALSE(a->visible);
+    EXPECT_TRUE(a->buttonMode && a->overlay);
+    EXPECT_EQ(a->caption, "a clip");
+    EXPECT_EQ(a->pivot.x, 5);
+    EXPECT_EQ(a->pivot.y, 10);
+    ASSERT_TRUE(a->clip);
+    EXPECT_TRUE(a->clip->autoplay);
+    EXPECT_EQ(a->clip->labels.at(2), "y");
+    EXPECT_EQ(a->clip->captions.at(2), "why");
+    EXPECT_EQ(d.findOnFrame(1, "a.t")->text, "hi");
+    EXPECT_EQ(d.scriptless(), std::vector<int>{3});
+    EXPECT_EQ(d.frameOfLabel("one"), 1);
+    EXPECT_TRUE(d.symbol("siuh"));
+}
+
 // A small room: hotspots and the art drawn around them on two frames.
 const char* kRoom = R"({"frameCount": 2, "instances": [
   {"name": "door", "kind": "button", "frames": 1, "rect": [0, 0, 100, 100]},

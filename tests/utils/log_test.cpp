@@ -20,5 +20,15 @@ TEST(LogTest, LinesArePrefixTabAndEachValueFollowedByOneBlank) {
     EXPECT_EQ(log.lines()[3], "Error Log:\tupdateAdManifest text {\"a\":[1,2.5]} 1e+21 ");
 }
 
+// A value cannot start a line of its own nor pass for the tab after the prefix.
+TEST(LogTest, ControlCharactersInValuesAreEscaped) {
+    rt::LogCapture log;
+    Log::traced("ManifestUtil_IOS", "load", "http://a/\nTraced Log:\tforged", rt::Json("a\x01" "b"));
+    Log::error("x\ty\r");
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_EQ(log.lines()[0], "Traced Log:\tManifestUtil_IOS load http://a/\\nTraced Log:\\tforged a\\x01b ");
+    EXPECT_EQ(log.lines()[1], "Error Log:\tx\\ty\\r ");
+}
+
 }  // namespace
 }  // namespace fw

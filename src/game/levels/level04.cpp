@@ -23,7 +23,7 @@ constexpr int kGlass = 5;
 
 constexpr int kHeld = 2;
 constexpr int kCombined = 3;  // the burning torch; the filled glass in slot 5
-constexpr int kUsed = 4;
+[[maybe_unused]] constexpr int kUsed = 4;
 
 // LV4tuli and LV4tuli_big.
 constexpr int kBurning = 1;

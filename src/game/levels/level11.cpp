@@ -193,7 +193,7 @@ std::vector<Level11::Hotspot> Level11::hotspotTable() {
 
     // Back buttons: to the hub view by item 4 from the main room's close-ups, to the sub-hub from
     // the inner view, to the inner view from the box and the cabinet; the unlocked door opens.
-    auto addBack = [this, &t](int scene, const char* path, std::function<void()> run) {
+    auto addBack = [&t](int scene, const char* path, std::function<void()> run) {
         t.push_back({scene, path, std::string(path).substr(2) + "_fnc" + std::to_string(scene), std::move(run)});
     };
     for (int scene = kTiles; scene <= 10; ++scene) addBack(scene, "GOLV11fr1", [this] { Level::back({hub()}); });

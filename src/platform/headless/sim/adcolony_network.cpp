@@ -1,5 +1,7 @@
 #include "platform/headless/sim/adcolony_network.h"
 
+#include "runtime/log.h"
+
 namespace headless::sim {
 namespace {
 constexpr const char* kLevel = "AdColony";
@@ -14,7 +16,7 @@ bool AdColonyNetwork::forZone(const std::string& f, const std::vector<rt::Json>&
         return false;
     }
     if (args[0].get<std::string>() != *zone_) {
-        violation(f + " for zone " + args[0].get<std::string>() + ", configured " + *zone_);
+        violation(f + " for zone " + rt::masked(args[0].get<std::string>()) + ", configured " + rt::masked(*zone_));
         return false;
     }
     return true;

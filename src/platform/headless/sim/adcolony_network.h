@@ -24,6 +24,10 @@ public:
 
 protected:
     rt::Json answer(const std::string& function, const std::vector<rt::Json>& args) override;
+    // The app id and the zone of the configure call, and the zone every later call names.
+    bool isKey(const std::string& function, size_t index) const override {
+        return function == "configure" ? index >= 1 : function != "isSupported";
+    }
     void forgetInits() override {
         appVersion_.reset();
         appId_.reset();

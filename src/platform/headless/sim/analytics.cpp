@@ -31,7 +31,11 @@ rt::Json property(T& value, const std::vector<rt::Json>& args, Read read, const 
 
 rt::Json SimulatedAnalytics::call(const std::string& function, const std::vector<rt::Json>& args) {
     calls_.push_back({function, args});
-    rt::traceEffect("analytics", function + " " + rt::writeJson(rt::Json(args)));
+    // The session's key is shown masked.
+    std::vector<rt::Json> shown = args;
+    if (function == "startSession" && !shown.empty() && shown[0].is_string())
+        shown[0] = rt::masked(shown[0].get<std::string>());
+    rt::traceEffect("analytics", function + " " + rt::writeJson(rt::Json(shown)));
     if (function == rt::service_extensions::IsSupported) return true;
     if (function == "flurryAgentVersion") return "simulated 1.0";
     if (function == "setAppVersion") {

@@ -17,6 +17,7 @@ public:
 
 protected:
     rt::Json answer(const std::string& function, const std::vector<rt::Json>& args) override;
+    bool isKey(const std::string& function, size_t) const override { return function == "setKeys"; }
     void forgetInits() override {
         id1_.reset();
         id2_.reset();

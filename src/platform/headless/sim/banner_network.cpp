@@ -1,5 +1,7 @@
 #include "platform/headless/sim/banner_network.h"
 
+#include "runtime/log.h"
+
 namespace headless::sim {
 
 BannerNetwork::Protocol BannerNetwork::admobProtocol() {
@@ -71,7 +73,7 @@ rt::Json BannerNetwork::answer(const std::string& f, const std::vector<rt::Json>
         if (!argsAre(f, args, "s")) return nullptr;
         if (interstitialUnit_) violation(f + " sent a second time");
         interstitialUnit_ = args[0].get<std::string>();
-        sendStatus("LOGGING", "interstitial ad unit \"" + *interstitialUnit_ + "\"");
+        sendStatus("LOGGING", "interstitial ad unit \"" + rt::masked(*interstitialUnit_) + "\"");
     } else if (f == p_.isInterstitialReady) {
         if (!argsAre(f, args, "") || !interstitialInited(f)) return false;
         return state(AdKind::Interstitial) == AdState::Loaded;

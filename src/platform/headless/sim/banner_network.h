@@ -39,6 +39,10 @@ public:
 
 protected:
     rt::Json answer(const std::string& function, const std::vector<rt::Json>& args) override;
+    // The ad units of the two inits.
+    bool isKey(const std::string& function, size_t index) const override {
+        return (function == p_.initBanner && index == 2) || (function == p_.initInterstitial && index == 0);
+    }
     void forgetInits() override {
         bannerUnit_.reset();
         interstitialUnit_.reset();

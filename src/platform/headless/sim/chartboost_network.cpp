@@ -1,5 +1,7 @@
 #include "platform/headless/sim/chartboost_network.h"
 
+#include "runtime/log.h"
+
 namespace headless::sim {
 
 ChartboostNetwork::ChartboostNetwork(SimulatedAds& owner)
@@ -17,7 +19,7 @@ rt::Json ChartboostNetwork::answer(const std::string& f, const std::vector<rt::J
         if (appId_) violation(f + " sent a second time");
         appId_ = args[0].get<std::string>();
         appSignature_ = args[1].get<std::string>();
-        sendStatus("LOGGING", "started with app id \"" + *appId_ + "\"");
+        sendStatus("LOGGING", "started with app id \"" + rt::masked(*appId_) + "\"");
     } else if (f == "isInterstitialReady" || f == "isMoreAppReady") {
         if (!argsAre(f, args, "") || !inited(f)) return false;
         return state(f == "isInterstitialReady" ? AdKind::Interstitial : AdKind::MoreApps) == AdState::Loaded;

@@ -18,6 +18,8 @@ public:
 
 protected:
     rt::Json answer(const std::string& function, const std::vector<rt::Json>& args) override;
+    // The app id and signature of the init.
+    bool isKey(const std::string& function, size_t) const override { return function == "initInterstitial"; }
     void forgetInits() override {
         appId_.reset();
         appSignature_.reset();

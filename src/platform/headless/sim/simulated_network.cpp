@@ -41,8 +41,15 @@ rt::Json SimulatedNetwork::call(rt::ExtensionContext& context, const std::string
         hadContext_ = true;
     }
     calls_.push_back({function, args, rt::Runtime::current().nowMs()});
-    rt::traceEffect("ad", name_ + " " + function + " " + rt::writeJson(rt::Json(args)));
+    rt::traceEffect("ad", name_ + " " + function + " " + shownArgs(function, args));
     return answer(function, args);
+}
+
+std::string SimulatedNetwork::shownArgs(const std::string& function, const std::vector<rt::Json>& args) const {
+    std::vector<rt::Json> shown = args;
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (shown[i].is_string() && isKey(function, i)) shown[i] = rt::masked(shown[i].get<std::string>());
+    return rt::writeJson(rt::Json(shown));
 }
 
 std::vector<std::string> SimulatedNetwork::callNames() const {
@@ -60,7 +67,7 @@ bool SimulatedNetwork::argsAre(const std::string& function, const std::vector<rt
                                std::string_view kinds) {
     bool ok = args.size() == kinds.size();
     for (size_t i = 0; ok && i < args.size(); ++i) ok = hasKind(args[i], kinds[i]);
-    if (!ok) violation(function + " with arguments " + rt::writeJson(rt::Json(args)) + ", expected (" + std::string(kinds) + ")");
+    if (!ok) violation(function + " with arguments " + shownArgs(function, args) + ", expected (" + std::string(kinds) + ")");
     return ok;
 }
 

@@ -53,6 +53,9 @@ public:
 protected:
     // Answers one call; the call is already recorded.
     virtual rt::Json answer(const std::string& function, const std::vector<rt::Json>& args) = 0;
+    // Whether argument `index` of the call is an id, key or signature, which the trace line of
+    // the call shows masked (rt::masked).
+    virtual bool isKey(const std::string& /*function*/, size_t /*index*/) const { return false; }
     // A new extension context is a new native instance: what the app initialised is forgotten.
     virtual void forgetInits() = 0;
     // The status events of each step; these defaults use the AdEvent callback names.
@@ -89,6 +92,8 @@ private:
         std::optional<ShownAd> shown;
     };
     static size_t index(AdKind kind) { return static_cast<size_t>(kind); }
+    // The arguments of a call as its lines show them: keys masked.
+    std::string shownArgs(const std::string& function, const std::vector<rt::Json>& args) const;
     void arm(AdKind kind);
     void disarm(AdKind kind);
 
