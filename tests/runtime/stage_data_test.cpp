@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "runtime/stage_data.h"
@@ -116,6 +118,9 @@ TEST(StageDataTest, AMistypedFieldIsOneLineNamingTheFileTheInstanceAndTheField) 
          "t: instance 'a': clip frame 2: caption must be a text"},
         {R"({"instances": [{"name": "a", "rect": [0,0,1,1], "clip": {"frames": [{"label": false}]}}]})",
          "t: instance 'a': clip frame 1: label must be a text"},
+        {R"({"instances": [{"name": "a", "rect": [0,0,1,1], "picture": 4}]})", "t: instance 'a': picture must be a text"},
+        {R"({"instances": [{"name": "a", "rect": [0,0,1,1], "clip": {"frames": [{"picture": ["x"]}]}}]})",
+         "t: instance 'a': clip frame 1: picture must be a text"},
         {R"({"instances": [{"name": "a", "rect": [0,0,1,1], "clip": {"frames": [7]}}]})",
          "t: instance 'a': clip frame 1: a clip frame is a caption or an object"},
         {R"({"instances": [{"name": "a", "rect": [0,0,1,1], "clip": {"frames": "x"}}]})",
@@ -186,6 +191,60 @@ TEST(StageDataTest, OptionalFieldsAreTakenAsWritten) {
     EXPECT_EQ(d.scriptless(), std::vector<int>{3});
     EXPECT_EQ(d.frameOfLabel("one"), 1);
     EXPECT_TRUE(d.symbol("siuh"));
+}
+
+// Pictures named by instances and clip frames are read, and each must be a file of the art
+// folder beside the stage folder: the first that is not is one line naming file, instance and
+// picture.
+TEST(StageDataTest, PicturesAreReadAndEachNamedOneMustExist) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(testing::TempDir()) / "pictures_content";
+    fs::remove_all(root);
+    fs::create_directories(root / "stage");
+    fs::create_directories(root / "art/room");
+    auto write = [](const fs::path& p, const std::string& text) { std::ofstream(p) << text; };
+    write(root / "stage/timeline.json", R"({"frameCount": 2})");
+    write(root / "art/room/door.svg", "<svg/>");
+    write(root / "art/room/chest-open.svg", "<svg/>");
+    const std::string room = R"({"instances": [
+      {"name": "door", "kind": "button", "rect": [0, 0, 10, 10], "picture": "room/door"},
+      {"name": "chest", "rect": [0, 0, 10, 10], "clip": {"frames": ["shut", {"caption": "open", "picture": "room/chest-open"}],
+       "children": [{"name": "lock", "kind": "shape", "rect": [0, 0, 1, 1], "picture": "room/)";
+    write(root / "stage/room.json", room + R"(door"}]}}]})");
+    StageData d;
+    const auto err = StageData::load(root / "stage", d);
+    ASSERT_FALSE(err) << *err;
+    EXPECT_EQ(d.findOnFrame(1, "door")->picture, "room/door");
+    EXPECT_EQ(d.findOnFrame(1, "chest.lock")->picture, "room/door");
+    const auto& clip = *d.findOnFrame(1, "chest")->clip;
+    EXPECT_EQ(clip.pictures.size(), 1u);
+    EXPECT_EQ(clip.pictures.at(2), "room/chest-open");
+    EXPECT_EQ(clip.captions.at(2), "open");
+
+    struct Case {
+        const char* picture;
+        const char* line;  // the message, after the file's path
+    } cases[] = {
+        {"lamp", "room.json: instance 'chest.lock': picture 'room/lamp' has no file "},
+        {"../../stage/timeline", "room.json: instance 'chest.lock': picture 'room/../../stage/timeline' has no file "},
+    };
+    for (const auto& c : cases) {
+        write(root / "stage/room.json", room + c.picture + R"("}]}}]})");
+        StageData broken;
+        const auto e = StageData::load(root / "stage", broken);
+        ASSERT_TRUE(e) << c.picture;
+        EXPECT_EQ(e->rfind(c.line, 0), 0u) << *e;
+        EXPECT_NE(e->find((root / "art/room").string()), std::string::npos) << *e;
+        EXPECT_EQ(e->find('\n'), std::string::npos) << *e;
+    }
+    // A clip frame's picture is checked too.
+    write(root / "stage/room.json", R"({"instances": [{"name": "chest", "rect": [0, 0, 10, 10],
+      "clip": {"frames": ["shut", {"picture": "room/chest-gone"}]}}]})");
+    StageData frames;
+    const auto e = StageData::load(root / "stage", frames);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->rfind("room.json: instance 'chest', clip frame 2: picture 'room/chest-gone' has no file ", 0), 0u) << *e;
+    fs::remove_all(root);
 }
 
 // A small room: hotspots and the art drawn around them on two frames.
