@@ -32,11 +32,11 @@ TEST(DamagedStage, AMistypedFieldStopsTheStartWithOneLineAndExitOne) {
         const char* line;
     } cases[] = {
         {"level01.json", [](Json& d) { d["instances"][0]["caption"] = 5; },
-         "escape: stage data: level01.json: instance 'GOlv1fr4': caption must be a text"},
+         "escape: stage data: level01.json: instance 'LV1backdrop1': caption must be a text"},
         {"level01.json", [](Json& d) { d["instances"][0]["rotation"] = "abc"; },
-         "escape: stage data: level01.json: instance 'GOlv1fr4': rotation must be a number"},
+         "escape: stage data: level01.json: instance 'LV1backdrop1': rotation must be a number"},
         {"level01.json", [](Json& d) { d["instances"][0]["visible"] = 5; },
-         "escape: stage data: level01.json: instance 'GOlv1fr4': visible must be true or false"},
+         "escape: stage data: level01.json: instance 'LV1backdrop1': visible must be true or false"},
         {"timeline.json", [](Json& d) { d["frames"][1]["label"] = 5; },
          "escape: stage data: timeline.json: frame 2: label must be a text"},
         {"timeline.json", [](Json& d) { d["scriptless"] = Json::array({"x"}); },
