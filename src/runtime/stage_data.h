@@ -61,6 +61,7 @@ public:
 
     const std::shared_ptr<ClipDef>& main() const { return main_; }
     std::shared_ptr<const ClipDef> symbol(const std::string& name) const;
+    const std::map<std::string, std::shared_ptr<const ClipDef>>& symbols() const { return library_; }
     const std::vector<int>& scriptless() const { return scriptless_; }
 
     // Every picture the documents name, with where: "level01.json: instance 'x'" (or a clip's

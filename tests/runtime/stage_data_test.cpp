@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <set>
+#include <sstream>
 
 #include "runtime/stage_data.h"
 
@@ -245,6 +248,73 @@ TEST(StageDataTest, PicturesAreReadAndEachNamedOneMustExist) {
     ASSERT_TRUE(e);
     EXPECT_EQ(e->rfind("room.json: instance 'chest', clip frame 2: picture 'room/chest-gone' has no file ", 0), 0u) << *e;
     fs::remove_all(root);
+}
+
+// Every instance a player sees in the shipped content is drawn as a picture: buttons, shapes,
+// containers and clips on each of their frames (a clip's frame shows its own picture or its
+// instance's), text fields aside. A clip that only groups children, and a frame that shows
+// nothing (no caption, or a slot's "empty"), need none. The list is printed for every file; a file fails only
+// once it names a picture at all, so that a room whose art has not landed yet does not.
+TEST(StageDataTest, EveryInstanceAPlayerSeesIsDrawnAsAPicture) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(ESCAPE_SOURCE_DIR) / "assets/stage";
+    const auto read = [](const fs::path& p) {
+        std::ifstream in(p);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return parseJson(ss.str());
+    };
+    const auto timeline = read(dir / "timeline.json");
+    ASSERT_TRUE(timeline);
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().extension() == ".json" && e.path().filename() != "timeline.json") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        const auto doc = read(file);
+        ASSERT_TRUE(doc) << file;
+        StageData d;
+        ASSERT_FALSE(d.addDocument(*timeline.value, "timeline.json"));
+        ASSERT_FALSE(d.addDocument(*doc.value, file.filename().string()));
+        std::vector<std::string> bare;
+        std::function<void(const ClipDef&, const std::string&)> walk = [&](const ClipDef& clip, const std::string& in) {
+            for (const auto& c : clip.children) {
+                const std::string path = in + c.name;
+                if (c.kind != Kind::Text && !c.rect.empty()) {
+                    const bool groups = c.clip && !c.clip->children.empty() && c.clip->pictures.empty();
+                    if (c.kind == Kind::Clip && c.clip && !groups) {
+                        for (int f = 1; f <= c.clip->frameCount; ++f) {
+                            // A frame of no caption says nothing (an unlit highlight, a state the
+                            // item never takes); "empty" is a slot with nothing in it.
+                            auto caption = c.clip->captions.find(f);
+                            const std::string says = caption == c.clip->captions.end() ? "" : caption->second;
+                            if (says.empty() || says == "empty") continue;
+                            if (c.picture.empty() && !c.clip->pictures.count(f))
+                                bare.push_back(path + " (frame " + std::to_string(f) + ")");
+                        }
+                    } else if (c.kind != Kind::Clip && c.picture.empty()) {
+                        bare.push_back(path);
+                    }
+                }
+                if (c.clip) walk(*c.clip, path + ".");
+            }
+        };
+        walk(*d.main(), "");
+        for (const auto& [name, symbol] : d.symbols()) walk(*symbol, "symbol " + name + ": ");
+        // Known gaps in art that has landed, each to go once drawn: the "used" state of two
+        // slots level 1 never fills, and the how-to panel, whose caption is the text to read.
+        static const std::set<std::string> kAwaitingArt = {
+            "level01.json: LV1asi4 (frame 4)", "level01.json: LV1asi5 (frame 4)", "shell.json: valikud.boxOfHelp"};
+        std::string list;
+        for (const auto& b : bare) list += "\n  " + b;
+        std::erase_if(bare, [&](const std::string& b) { return kAwaitingArt.count(file.filename().string() + ": " + b) > 0; });
+        if (!bare.empty()) std::cout << file.filename().string() << ": drawn without a picture:" << list << "\n";
+        if (!d.pictureUses().empty()) {
+            std::string strict;
+            for (const auto& b : bare) strict += "\n  " + b;
+            EXPECT_TRUE(bare.empty()) << file.filename().string() << " draws these without a picture:" << strict;
+        }
+    }
 }
 
 // A small room: hotspots and the art drawn around them on two frames.
