@@ -7,6 +7,8 @@
 #include <set>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "runtime/stage_data.h"
 
 namespace rt {
@@ -201,7 +203,7 @@ TEST(StageDataTest, OptionalFieldsAreTakenAsWritten) {
 // picture.
 TEST(StageDataTest, PicturesAreReadAndEachNamedOneMustExist) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::path(testing::TempDir()) / "pictures_content";
+    const fs::path root = fs::path(testing::TempDir()) / ("pictures_content_" + std::to_string(getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "stage");
     fs::create_directories(root / "art/room");

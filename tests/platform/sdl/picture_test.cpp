@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "platform/sdl/input.h"
 #include "platform/sdl/software_stage.h"
@@ -36,7 +39,10 @@ protected:
 
     void SetUp() override {
         SoftwareStageTest::SetUp();
-        art = fs::path(::testing::TempDir()) / "picture_test_art";
+        // Tests run side by side: each its own folder.
+        art = fs::path(::testing::TempDir()) /
+              ("picture_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(getpid()));
         fs::create_directories(art / "t");
         std::ofstream(art / "t/sign.svg") << kSign;
         stageRenderer = std::make_unique<StageRenderer>(*painter, art);
