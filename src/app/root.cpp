@@ -58,6 +58,8 @@ Root::Root(const Configure& configure) : rt::MovieClip(rt::Runtime::current().st
     manifest->initialize("");
 
     splash = makeSplashPicture(LibConsts.APP_NAME_EN);
+    // The window draws the drawn splash over the placeholder when its art is there.
+    splash->picture = "shell/splash";
     splash->scaleX = stage.stageWidth / splash->bitmapData()->width();
     splash->scaleY = stage.stageHeight / splash->bitmapData()->height();
     addChild(splash);

@@ -36,6 +36,7 @@ void applyDef(DisplayObject& o, const InstanceDef& d) {
     o.rotation = d.rotation;
     o.visible = d.visible;
     o.caption = d.caption;
+    o.picture = d.picture;
 }
 
 }  // namespace
@@ -45,6 +46,15 @@ void releaseStandIns() { standIns().clear(); }
 // ---- DisplayObject ----
 
 DisplayObject::~DisplayObject() = default;
+
+const std::string& DisplayObject::shownPicture() const {
+    if (const auto* mc = dynamic_cast<const MovieClip*>(this); mc && mc->timeline()) {
+        const auto& frames = mc->timeline()->pictures;
+        auto it = frames.find(mc->currentFrame());
+        if (it != frames.end() && !it->second.empty()) return it->second;
+    }
+    return picture;
+}
 
 Stage* DisplayObject::stage() const {
     const DisplayObject* o = this;

@@ -49,6 +49,11 @@ public:
     Rect bounds;
     // What the window shows for this object, for people.
     std::string caption;
+    // The picture the window draws for it (assets/art/NAME.svg), its instance's or set by code;
+    // headless never reads it.
+    std::string picture;
+    // What it shows now: a clip's current frame's picture, else its own; empty for none.
+    const std::string& shownPicture() const;
     // An object whose alpha masks this one (erase-to-reveal); not drawn itself.
     std::shared_ptr<DisplayObject> mask;
 

@@ -19,10 +19,14 @@ namespace {
 struct Reader {
     std::string source;
     std::string error;
+    std::vector<StageData::PictureUse>* pictures = nullptr;
 
     bool fail(const std::string& what) {
         if (error.empty()) error = source + ": " + what;
         return false;
+    }
+    void usePicture(const std::string& at, const std::string& name) {
+        if (pictures && !name.empty()) pictures->push_back({source + ": " + at, name});
     }
 };
 
@@ -138,6 +142,8 @@ bool readInstance(const Json& j, InstanceDef& d, int frameCount, Reader& r, cons
     if (d.buttonMode && d.kind != Kind::Clip) return r.fail(at + ": only clips take buttonMode");
     if (!optionalText(j, "caption", d.caption)) return r.fail(at + ": caption must be a text");
     if (!optionalText(j, "text", d.text)) return r.fail(at + ": text must be a text");
+    if (!optionalText(j, "picture", d.picture)) return r.fail(at + ": picture must be a text");
+    r.usePicture(at, d.picture);
     if (j.contains("clip")) {
         if (d.kind != Kind::Clip) return r.fail(at + ": only clips have a clip timeline");
         auto clip = std::make_shared<ClipDef>();
@@ -174,6 +180,11 @@ bool readClip(const Json& j, ClipDef& clip, Reader& r, const std::string& owner,
                 if (f[i].contains("label")) {
                     if (!optionalText(f[i], "label", text)) return r.fail(frame + ": label must be a text");
                     clip.labels[n] = text;
+                }
+                if (f[i].contains("picture")) {
+                    if (!optionalText(f[i], "picture", text)) return r.fail(frame + ": picture must be a text");
+                    clip.pictures[n] = text;
+                    r.usePicture(at + ", clip frame " + std::to_string(n), text);
                 }
             } else {
                 return r.fail(frame + ": a clip frame is a caption or an object");
@@ -221,6 +232,24 @@ std::optional<std::string> StageData::load(const std::filesystem::path& dir, Sta
         if (!parsed) return f.filename().string() + ": " + parsed.error;
         if (auto err = out.addDocument(*parsed.value, f.filename().string())) return err;
     }
+    return out.checkPictures(dir.parent_path() / "art");
+}
+
+std::optional<std::string> StageData::checkPictures(const std::filesystem::path& artDir) const {
+    std::set<std::string> found;
+    for (const auto& u : pictureUses_) {
+        if (found.count(u.picture)) continue;
+        // A name climbing out of the art folder or absolute would read any file.
+        const std::filesystem::path rel(u.picture);
+        bool inside = !rel.is_absolute();
+        for (const auto& part : rel)
+            if (part == "..") inside = false;
+        const std::filesystem::path file = artDir / (u.picture + ".svg");
+        std::error_code ec;
+        if (!inside || !std::filesystem::is_regular_file(file, ec))
+            return escapeControls(u.where + ": picture '" + u.picture + "' has no file " + file.string());
+        found.insert(u.picture);
+    }
     return std::nullopt;
 }
 
@@ -232,7 +261,7 @@ std::optional<std::string> StageData::addDocument(const Json& doc, const std::st
 }
 
 std::optional<std::string> StageData::read(const Json& doc, const std::string& source) {
-    Reader r{source, {}};
+    Reader r{source, {}, &pictureUses_};
     if (!doc.is_object()) return source + ": the document must be an object";
     if (doc.contains("frameCount")) {
         int n = 0;

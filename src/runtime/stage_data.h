@@ -33,6 +33,9 @@ struct InstanceDef {
     bool overlay = false;
     std::string caption;
     std::string text;  // text fields
+    // What the window draws for it: a file assets/art/NAME.svg, named without the extension.
+    // Empty: its box and caption.
+    std::string picture;
     std::shared_ptr<const ClipDef> clip;  // clips: their own frames and children
     size_t index = 0;  // authored order on its timeline (lower is further back)
 };
@@ -42,6 +45,7 @@ struct ClipDef {
     int frameCount = 1;
     std::map<int, std::string> labels;   // frame -> label
     std::map<int, std::string> captions; // frame -> what the frame shows, for people
+    std::map<int, std::string> pictures; // frame -> what the window draws on it (see InstanceDef)
     std::vector<InstanceDef> children;
     bool autoplay = false;  // plays by itself from frame 1 when created
 };
@@ -57,7 +61,19 @@ public:
 
     const std::shared_ptr<ClipDef>& main() const { return main_; }
     std::shared_ptr<const ClipDef> symbol(const std::string& name) const;
+    const std::map<std::string, std::shared_ptr<const ClipDef>>& symbols() const { return library_; }
     const std::vector<int>& scriptless() const { return scriptless_; }
+
+    // Every picture the documents name, with where: "level01.json: instance 'x'" (or a clip's
+    // frame), in the order read.
+    struct PictureUse {
+        std::string where;
+        std::string picture;
+    };
+    const std::vector<PictureUse>& pictureUses() const { return pictureUses_; }
+    // The first named picture that is no file artDir/NAME.svg, as an error line; load checks
+    // the art folder beside the stage folder.
+    std::optional<std::string> checkPictures(const std::filesystem::path& artDir) const;
 
     int frameOfLabel(const std::string& label) const;
     // The instance named by a dotted path as it stands on frame `frame` of the main timeline.
@@ -69,6 +85,7 @@ private:
     std::shared_ptr<ClipDef> main_ = std::make_shared<ClipDef>();
     std::map<std::string, std::shared_ptr<const ClipDef>> library_;
     std::vector<int> scriptless_;
+    std::vector<PictureUse> pictureUses_;
 };
 
 // Where the code expects instances. Each layer declares the instances it looks up, on the

@@ -131,6 +131,14 @@ Picture readPicture(const std::filesystem::path& file) {
     return pic;
 }
 
+// A pixel of a drawn picture: none of the placeholder art's box colours, nor the bare stage.
+bool drawnPicture(const Picture& pic, int x, int y) {
+    for (const sdl::Colour c : {sdl::palette::ButtonFill, sdl::palette::BoxFill, sdl::palette::Background,
+                                sdl::palette::Bars})
+        if (pic.near(x, y, c)) return false;
+    return true;
+}
+
 // Takes a screenshot through the given command prefix, once the splash is gone, in a window of
 // the given size, and checks it against the layout above: the stage scaled to fit, centred,
 // with black bars on the sides left over.
@@ -147,6 +155,8 @@ void expectTheAuthoredLayout(const std::string& prefix, int width = 800, int hei
     const Picture pic = readPicture(shot);
     ASSERT_EQ(pic.width, width) << size;
     ASSERT_EQ(pic.height, height) << size;
+    // What the menus name a picture for is drawn as it, not as a box nor left bare.
+    constexpr sdl::Colour kDrawn{1, 2, 3};
     struct Probe {
         double x, y;
         sdl::Colour colour;
@@ -163,17 +173,21 @@ void expectTheAuthoredLayout(const std::string& prefix, int width = 800, int hei
         {240, 250, sdl::palette::Background, "the stage between them"},
         {799, 479, sdl::palette::Background, "the far corner"},
         // The game's own main menu (assets/stage/menus.json).
-        {320, 190, sdl::palette::ButtonFill, "the menu's Play, a clip acting as a button"},
-        {320, 330, sdl::palette::ButtonFill, "the menu's Options"},
-        {730, 460, sdl::palette::ButtonFill, "the menu's rate button"},
-        {210, 110, sdl::palette::BoxFill, "the menu's title"},
+        {320, 190, kDrawn, "the menu's Play, a clip acting as a button"},
+        {320, 330, kDrawn, "the menu's Options"},
+        {730, 460, kDrawn, "the menu's rate button"},
+        {244, 80, kDrawn, "the menu's title, on the stroke of its V"},
         {770, 30, sdl::palette::Background, "the in-level options button, hidden on the main menu"},
     };
     const sdl::Letterbox box{width, height};
     for (const auto& p : probes) {
         const rt::Point at = box.toWindow({p.x, p.y});
-        EXPECT_TRUE(pic.near(static_cast<int>(at.x), static_cast<int>(at.y), p.colour))
-            << size << ": " << p.what << " at (" << p.x << ", " << p.y << ")";
+        const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+        if (p.colour == kDrawn) {
+            EXPECT_TRUE(drawnPicture(pic, x, y)) << size << ": " << p.what << " drawn at (" << p.x << ", " << p.y << ")";
+            continue;
+        }
+        EXPECT_TRUE(pic.near(x, y, p.colour)) << size << ": " << p.what << " at (" << p.x << ", " << p.y << ")";
     }
     const rt::Rect st = box.stage();
     if (st.x >= 1) {
@@ -339,8 +353,9 @@ TEST(ProgramWindow, AScriptsScreenshotIsTheSceneItEndsOnAtAnySpeed) {
     const Picture& pic = shots.front();
     ASSERT_EQ(pic.width, 800);
     ASSERT_EQ(pic.height, 480);
-    EXPECT_TRUE(pic.near(445, 125, sdl::palette::ButtonFill)) << "the keypad's 1";
-    EXPECT_TRUE(pic.near(425, 396, sdl::palette::BoxFill)) << "the keypad's body";
+    // The keypad and its keys are drawn as their pictures.
+    EXPECT_TRUE(drawnPicture(pic, 445, 125)) << "the keypad's 1";
+    EXPECT_TRUE(drawnPicture(pic, 425, 396)) << "the keypad's body";
     EXPECT_TRUE(pic.rgb == shots.back().rgb) << "the two speeds drew different pictures";
 
     // In a window of another shape the clicks land through the bars on the same keys.
@@ -351,7 +366,7 @@ TEST(ProgramWindow, AScriptsScreenshotIsTheSceneItEndsOnAtAnySpeed) {
     ASSERT_EQ(tall.width, 1000);
     const sdl::Letterbox box{1000, 800};
     const rt::Point one = box.toWindow({445, 125});
-    EXPECT_TRUE(tall.near(static_cast<int>(one.x), static_cast<int>(one.y), sdl::palette::ButtonFill));
+    EXPECT_TRUE(drawnPicture(tall, static_cast<int>(one.x), static_cast<int>(one.y)));
     EXPECT_TRUE(tall.near(500, 10, sdl::palette::Bars));
 }
 

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
 #include <set>
+#include <sstream>
+
+#include <unistd.h>
 
 #include "runtime/stage_data.h"
 
@@ -116,6 +123,9 @@ TEST(StageDataTest, AMistypedFieldIsOneLineNamingTheFileTheInstanceAndTheField) 
          "t: instance 'a': clip frame 2: caption must be a text"},
         {R"({"instances": [{"name": "a", "rect": [0,0,1,1], "clip": {"frames": [{"label": false}]}}]})",
          "t: instance 'a': clip frame 1: label must be a text"},
+        {R"({"instances": [{"name": "a", "rect": [0,0,1,1], "picture": 4}]})", "t: instance 'a': picture must be a text"},
+        {R"({"instances": [{"name": "a", "rect": [0,0,1,1], "clip": {"frames": [{"picture": ["x"]}]}}]})",
+         "t: instance 'a': clip frame 1: picture must be a text"},
         {R"({"instances": [{"name": "a", "rect": [0,0,1,1], "clip": {"frames": [7]}}]})",
          "t: instance 'a': clip frame 1: a clip frame is a caption or an object"},
         {R"({"instances": [{"name": "a", "rect": [0,0,1,1], "clip": {"frames": "x"}}]})",
@@ -186,6 +196,127 @@ TEST(StageDataTest, OptionalFieldsAreTakenAsWritten) {
     EXPECT_EQ(d.scriptless(), std::vector<int>{3});
     EXPECT_EQ(d.frameOfLabel("one"), 1);
     EXPECT_TRUE(d.symbol("siuh"));
+}
+
+// Pictures named by instances and clip frames are read, and each must be a file of the art
+// folder beside the stage folder: the first that is not is one line naming file, instance and
+// picture.
+TEST(StageDataTest, PicturesAreReadAndEachNamedOneMustExist) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(testing::TempDir()) / ("pictures_content_" + std::to_string(getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "stage");
+    fs::create_directories(root / "art/room");
+    auto write = [](const fs::path& p, const std::string& text) { std::ofstream(p) << text; };
+    write(root / "stage/timeline.json", R"({"frameCount": 2})");
+    write(root / "art/room/door.svg", "<svg/>");
+    write(root / "art/room/chest-open.svg", "<svg/>");
+    const std::string room = R"({"instances": [
+      {"name": "door", "kind": "button", "rect": [0, 0, 10, 10], "picture": "room/door"},
+      {"name": "chest", "rect": [0, 0, 10, 10], "clip": {"frames": ["shut", {"caption": "open", "picture": "room/chest-open"}],
+       "children": [{"name": "lock", "kind": "shape", "rect": [0, 0, 1, 1], "picture": "room/)";
+    write(root / "stage/room.json", room + R"(door"}]}}]})");
+    StageData d;
+    const auto err = StageData::load(root / "stage", d);
+    ASSERT_FALSE(err) << *err;
+    EXPECT_EQ(d.findOnFrame(1, "door")->picture, "room/door");
+    EXPECT_EQ(d.findOnFrame(1, "chest.lock")->picture, "room/door");
+    const auto& clip = *d.findOnFrame(1, "chest")->clip;
+    EXPECT_EQ(clip.pictures.size(), 1u);
+    EXPECT_EQ(clip.pictures.at(2), "room/chest-open");
+    EXPECT_EQ(clip.captions.at(2), "open");
+
+    struct Case {
+        const char* picture;
+        const char* line;  // the message, after the file's path
+    } cases[] = {
+        {"lamp", "room.json: instance 'chest.lock': picture 'room/lamp' has no file "},
+        {"../../stage/timeline", "room.json: instance 'chest.lock': picture 'room/../../stage/timeline' has no file "},
+    };
+    for (const auto& c : cases) {
+        write(root / "stage/room.json", room + c.picture + R"("}]}}]})");
+        StageData broken;
+        const auto e = StageData::load(root / "stage", broken);
+        ASSERT_TRUE(e) << c.picture;
+        EXPECT_EQ(e->rfind(c.line, 0), 0u) << *e;
+        EXPECT_NE(e->find((root / "art/room").string()), std::string::npos) << *e;
+        EXPECT_EQ(e->find('\n'), std::string::npos) << *e;
+    }
+    // A clip frame's picture is checked too.
+    write(root / "stage/room.json", R"({"instances": [{"name": "chest", "rect": [0, 0, 10, 10],
+      "clip": {"frames": ["shut", {"picture": "room/chest-gone"}]}}]})");
+    StageData frames;
+    const auto e = StageData::load(root / "stage", frames);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->rfind("room.json: instance 'chest', clip frame 2: picture 'room/chest-gone' has no file ", 0), 0u) << *e;
+    fs::remove_all(root);
+}
+
+// Every instance a player sees in the shipped content is drawn as a picture: buttons, shapes,
+// containers and clips on each of their frames (a clip's frame shows its own picture or its
+// instance's), text fields aside. A clip that only groups children, and a frame that shows
+// nothing (no caption, or a slot's "empty"), need none. The list is printed for every file; a file fails only
+// once it names a picture at all, so that a room whose art has not landed yet does not.
+TEST(StageDataTest, EveryInstanceAPlayerSeesIsDrawnAsAPicture) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(ESCAPE_SOURCE_DIR) / "assets/stage";
+    const auto read = [](const fs::path& p) {
+        std::ifstream in(p);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return parseJson(ss.str());
+    };
+    const auto timeline = read(dir / "timeline.json");
+    ASSERT_TRUE(timeline);
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().extension() == ".json" && e.path().filename() != "timeline.json") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        const auto doc = read(file);
+        ASSERT_TRUE(doc) << file;
+        StageData d;
+        ASSERT_FALSE(d.addDocument(*timeline.value, "timeline.json"));
+        ASSERT_FALSE(d.addDocument(*doc.value, file.filename().string()));
+        std::vector<std::string> bare;
+        std::function<void(const ClipDef&, const std::string&)> walk = [&](const ClipDef& clip, const std::string& in) {
+            for (const auto& c : clip.children) {
+                const std::string path = in + c.name;
+                if (c.kind != Kind::Text && !c.rect.empty()) {
+                    const bool groups = c.clip && !c.clip->children.empty() && c.clip->pictures.empty();
+                    if (c.kind == Kind::Clip && c.clip && !groups) {
+                        for (int f = 1; f <= c.clip->frameCount; ++f) {
+                            // A frame of no caption says nothing (an unlit highlight, a state the
+                            // item never takes); "empty" is a slot with nothing in it.
+                            auto caption = c.clip->captions.find(f);
+                            const std::string says = caption == c.clip->captions.end() ? "" : caption->second;
+                            if (says.empty() || says == "empty") continue;
+                            if (c.picture.empty() && !c.clip->pictures.count(f))
+                                bare.push_back(path + " (frame " + std::to_string(f) + ")");
+                        }
+                    } else if (c.kind != Kind::Clip && c.picture.empty()) {
+                        bare.push_back(path);
+                    }
+                }
+                if (c.clip) walk(*c.clip, path + ".");
+            }
+        };
+        walk(*d.main(), "");
+        for (const auto& [name, symbol] : d.symbols()) walk(*symbol, "symbol " + name + ": ");
+        // Known gaps in art that has landed, each to go once drawn: the "used" state of two
+        // slots level 1 never fills, and the how-to panel, whose caption is the text to read.
+        static const std::set<std::string> kAwaitingArt = {
+            "level01.json: LV1asi4 (frame 4)", "level01.json: LV1asi5 (frame 4)", "shell.json: valikud.boxOfHelp"};
+        std::string list;
+        for (const auto& b : bare) list += "\n  " + b;
+        std::erase_if(bare, [&](const std::string& b) { return kAwaitingArt.count(file.filename().string() + ": " + b) > 0; });
+        if (!bare.empty()) std::cout << file.filename().string() << ": drawn without a picture:" << list << "\n";
+        if (!d.pictureUses().empty()) {
+            std::string strict;
+            for (const auto& b : bare) strict += "\n  " + b;
+            EXPECT_TRUE(bare.empty()) << file.filename().string() << " draws these without a picture:" << strict;
+        }
+    }
 }
 
 // A small room: hotspots and the art drawn around them on two frames.

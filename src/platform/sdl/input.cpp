@@ -100,4 +100,8 @@ bool isFullscreenToggle(const SDL_KeyboardEvent& key) {
            (key.keysym.mod & KMOD_ALT) != 0;
 }
 
+bool isLabelToggle(const SDL_KeyboardEvent& key) {
+    return key.keysym.sym == SDLK_l && (key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0;
+}
+
 }  // namespace sdl

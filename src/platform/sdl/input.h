@@ -34,5 +34,7 @@ private:
 
 // F11 and Alt+Enter switch the window between full screen and a window.
 bool isFullscreenToggle(const SDL_KeyboardEvent& key);
+// L shows and hides the labels over the pictures.
+bool isLabelToggle(const SDL_KeyboardEvent& key);
 
 }  // namespace sdl

@@ -10,7 +10,7 @@ namespace {
 
 const char* const kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 // The text sizes in design points.
-constexpr double kPoints[] = {13, 16, 40};
+constexpr double kPoints[] = {13, 16, 40, 11};
 // Text is made smaller to fit down to this size, and below it scaled down whole: smaller glyphs
 // would not read any better.
 constexpr int kLeastPoints = 7;

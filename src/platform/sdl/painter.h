@@ -19,8 +19,9 @@
 
 namespace sdl {
 
-// The text sizes, in design points: captions, the scene's name, and a picture's title.
-enum class TextSize { Caption, Scene, Title };
+// The text sizes, in design points: captions, the scene's name, a picture's title, and the label
+// under a drawn picture.
+enum class TextSize { Caption, Scene, Title, Label };
 enum class TextPlace { Centre, Top, Left };
 
 // Text broken into lines at a font size, in the target's pixels.

@@ -23,6 +23,9 @@ inline constexpr Colour ButtonText{40, 26, 8};
 inline constexpr Colour Text{238, 238, 238};
 // A clip over the whole of its parent that has left its first frame (a slot's highlight, lit).
 inline constexpr Colour Ring{255, 236, 180};
+// The label strip under a drawn picture.
+inline constexpr Colour LabelFill{0, 0, 0, 150};
+inline constexpr Colour LabelText{255, 255, 255};
 // The scene caption's tab, over whatever the scene shows.
 inline constexpr Colour SceneTab{0, 0, 0, 180};
 inline constexpr Colour SceneText{255, 255, 255};

@@ -17,7 +17,8 @@ PlaySession::~PlaySession() { unbind(); }
 void PlaySession::bind() {
     unbind();
     rt::Runtime& runtime = host_.runtime();
-    hold_ = std::make_unique<Hold>(runtime, painter_);
+    hold_ = std::make_unique<Hold>(runtime, painter_, host_.options().assetDir / "art");
+    hold_->stage.setLabels(labels_);
     if (withSound_) {
         std::string why;
         hold_->sound = SoundOutput::open(runtime.service<rt::SoundMixer>(), why);
@@ -41,6 +42,12 @@ bool PlaySession::windowEvent(const SDL_Event& e) {
         window_.toggleFullscreen();
         return true;
     }
+    if (e.type == SDL_KEYDOWN && !e.key.repeat && isLabelToggle(e.key)) {
+        labels_ = !labels_;
+        if (hold_) hold_->stage.setLabels(labels_);
+        redraw();
+        return true;
+    }
     if (e.type != SDL_WINDOWEVENT) return false;
     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         redraw();
@@ -55,7 +62,7 @@ bool PlaySession::windowEvent(const SDL_Event& e) {
 
 bool PlaySession::feed(const SDL_Event& e) {
     if (!hold_) return false;
-    if (e.type == SDL_KEYDOWN && isFullscreenToggle(e.key)) return false;
+    if (e.type == SDL_KEYDOWN && (isFullscreenToggle(e.key) || isLabelToggle(e.key))) return false;
     if (e.type == SDL_KEYDOWN && !e.key.repeat && hold_->overlays.key(e.key.keysym.sym)) return false;
     auto in = hold_->input.translate(e, window_.points());
     if (!in || hold_->overlays.take(*in)) return false;

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 
 #include "platform/headless/app_host.h"
@@ -33,7 +34,8 @@ public:
     // overlays, then the app's input queue (the input reaches the app in the next frame).
     // Whether something was queued for the app.
     bool feed(const SDL_Event& event);
-    // What the window does with its own events, whoever plays: full screen on its keys, and the
+    // What the window does with its own events, whoever plays: full screen on its keys, the
+    // labels over pictures on and off on L, and the
     // frame drawn again at a new size or shown again when uncovered. Whether the event was one.
     bool windowEvent(const SDL_Event& event);
     // Draws the stage and the overlays, and shows them (at once when show is set, else unless they
@@ -54,7 +56,8 @@ public:
 
 private:
     struct Hold {
-        Hold(rt::Runtime& runtime, Painter& painter) : overlays(runtime), stage(painter) {}
+        Hold(rt::Runtime& runtime, Painter& painter, std::filesystem::path artDir)
+            : overlays(runtime), stage(painter, std::move(artDir)) {}
         Overlays overlays;
         StageRenderer stage;
         InputTranslator input;
@@ -67,6 +70,8 @@ private:
     bool withSound_;
     std::unique_ptr<Hold> hold_;
     bool drawn_ = false;
+    // The labels over pictures, toggled by L; kept over a restart.
+    bool labels_ = true;
     bool unshown_ = false;
     std::chrono::microseconds showEvery_{0};
     std::chrono::steady_clock::time_point lastShown_;

@@ -1,6 +1,7 @@
 #include "platform/sdl/stage_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/sdl/letterbox.h"
 #include "runtime/event.h"
@@ -67,6 +68,14 @@ bool coversParent(const rt::DisplayObject& child, const rt::DisplayObject& paren
 
 constexpr double kBorder = 2;
 constexpr double kRing = 3;
+// A label's strip along the bottom of a picture, in design points.
+constexpr double kLabelHeight = 15;
+
+// Hotspots and items say what they are under their picture; backdrops and parts of a scene
+// (shapes, containers) do not.
+bool labelled(const rt::DisplayObject& o) {
+    return o.kind() == rt::Kind::Button || o.kind() == rt::Kind::Clip;
+}
 
 }  // namespace
 
@@ -89,6 +98,7 @@ void StageRenderer::draw(rt::Stage& stage, const rt::MovieClip* scene) {
     if (scene) drawSceneCaption(scene->frameCaption());
     painter_.endFrame();
     bitmaps_.endFrame();
+    pictures_.endFrame();
 }
 
 void StageRenderer::drawTree(const rt::DisplayObject& o, const rt::Matrix& parent,
@@ -105,9 +115,10 @@ void StageRenderer::drawTree(const rt::DisplayObject& o, const rt::Matrix& paren
 
 void StageRenderer::drawUnmasked(const rt::DisplayObject& o, const rt::Matrix& m, double alpha,
                                  TapReach reach, bool overlay) {
-    if (overlay)
-        drawOverlay(static_cast<const rt::MovieClip&>(o), m, alpha);
-    else
+    if (overlay) {
+        // A drawn highlight stands for the ring.
+        if (!drawPicture(o, o.bounds, m, alpha)) drawOverlay(static_cast<const rt::MovieClip&>(o), m, alpha);
+    } else
         drawObject(o, m, alpha, drawnTappable(o, reach));
     const auto* c = dynamic_cast<const rt::Container*>(&o);
     if (!c) return;
@@ -131,7 +142,42 @@ void StageRenderer::drawObject(const rt::DisplayObject& o, const rt::Matrix& m, 
             break;
     }
     if (const auto* t = dynamic_cast<const rt::TextField*>(&o)) return drawTextField(*t, m, alpha);
+    if (drawPicture(o, o.bounds, m, alpha)) {
+        if (labelled(o)) {
+            std::string text = label(o);
+            std::replace(text.begin(), text.end(), '\n', ' ');
+            drawLabel(text, o.bounds, m, alpha);
+        }
+        return;
+    }
     drawBox(o, m, alpha, tappable);
+}
+
+bool StageRenderer::drawPicture(const rt::DisplayObject& o, const rt::Rect& bounds,
+                                const rt::Matrix& m, double alpha) {
+    const std::string& picture = o.shownPicture();
+    if (picture.empty() || bounds.empty()) return false;
+    // Its size on the target: the lengths of its edges under the view, turned or not.
+    const rt::Matrix px = painter_.view().matrix() * m;
+    const int w = static_cast<int>(std::lround(std::hypot(px.a, px.b) * bounds.width));
+    const int h = static_cast<int>(std::lround(std::hypot(px.c, px.d) * bounds.height));
+    if (w <= 0 || h <= 0) return true;  // too small to see: nothing of it shows
+    SDL_Texture* t = pictures_.texture(picture, w, h);
+    if (!t) return false;
+    painter_.image(t, bounds, m, alpha);
+    return true;
+}
+
+void StageRenderer::drawLabel(const std::string& text, const rt::Rect& bounds, const rt::Matrix& m,
+                              double alpha) {
+    if (!labels_ || text.empty()) return;
+    // Upright along the bottom of the box it covers on the stage, so that it reads on turned tiles.
+    const rt::Rect box = onStage(uprightBox(bounds, m));
+    if (box.empty()) return;
+    const double h = std::min(kLabelHeight, box.height / 2);
+    const rt::Rect strip{box.x, box.y + box.height - h, box.width, h};
+    painter_.fill(strip, {}, palette::LabelFill, alpha);
+    painter_.text(text, strip, TextSize::Label, TextPlace::Centre, palette::LabelText, alpha);
 }
 
 void StageRenderer::drawBox(const rt::DisplayObject& o, const rt::Matrix& m, double alpha,
@@ -158,9 +204,12 @@ void StageRenderer::drawTextField(const rt::TextField& t, const rt::Matrix& m, d
 }
 
 void StageRenderer::drawBitmap(const rt::Bitmap& b, const rt::Matrix& m, double alpha) {
+    if (!b.bitmapData()) return;
+    const rt::Rect r = b.bitmapData()->rect();
+    // A drawn picture (the splash) holds its own title.
+    if (drawPicture(b, r, m, alpha)) return;
     SDL_Texture* t = bitmaps_.texture(b.bitmapData());
     if (!t) return;
-    const rt::Rect r = b.bitmapData()->rect();
     painter_.image(t, r, m, alpha);
     // A picture's caption is its title, over it.
     if (!b.caption.empty())

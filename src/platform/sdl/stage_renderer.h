@@ -1,14 +1,17 @@
 #pragma once
-// Draws the display tree as placeholder art: every visible object, back to front, as a box in
-// the colours of its kind with its caption (bitmaps as their pixels and caption, masked objects
-// through their masks), what takes a tap now in the colours of buttons, and the scene caption
-// of the root timeline's frame.
+// Draws the display tree: every visible object, back to front, as its picture where it shows one
+// (with its caption as a small label on hotspots and items, while labels are on), else as a box
+// in the colours of its kind with its caption (bitmaps as their pixels and caption), masked
+// objects through their masks, what takes a tap now in the colours of buttons, and the scene
+// caption of the root timeline's frame.
+#include <filesystem>
 #include <string>
 #include <unordered_set>
 
 #include "platform/sdl/bitmap_textures.h"
 #include "platform/sdl/mask_layers.h"
 #include "platform/sdl/painter.h"
+#include "platform/sdl/picture_textures.h"
 #include "runtime/bitmap.h"
 #include "runtime/display.h"
 
@@ -30,8 +33,15 @@ bool drawnTappable(const rt::DisplayObject& o, TapReach reach);
 
 class StageRenderer {
 public:
-    explicit StageRenderer(Painter& painter)
-        : painter_(painter), bitmaps_(painter.renderer()), layers_(painter.renderer()) {}
+    // Pictures are read from artDir (assets/art); none without it.
+    explicit StageRenderer(Painter& painter, std::filesystem::path artDir = {})
+        : painter_(painter), bitmaps_(painter.renderer()), layers_(painter.renderer()),
+          pictures_(painter.renderer(), std::move(artDir)) {}
+
+    // The captions over pictures, on by default.
+    void setLabels(bool on) { labels_ = on; }
+    bool labels() const { return labels_; }
+    const PictureTextures& pictures() const { return pictures_; }
 
     // The whole stage into the painter's current target, through its view; scene is the
     // timeline whose frame caption names the scene (none: no caption).
@@ -53,10 +63,18 @@ private:
     void drawTextField(const rt::TextField& t, const rt::Matrix& m, double alpha);
     void drawBitmap(const rt::Bitmap& b, const rt::Matrix& m, double alpha);
     void drawSceneCaption(const std::string& caption);
+    // The object's picture over its bounds, at the size in pixels it has on the target; false
+    // when it shows none or the picture cannot be read.
+    bool drawPicture(const rt::DisplayObject& o, const rt::Rect& bounds, const rt::Matrix& m,
+                     double alpha);
+    void drawLabel(const std::string& text, const rt::Rect& bounds, const rt::Matrix& m,
+                   double alpha);
 
     Painter& painter_;
     BitmapTextures bitmaps_;
     MaskLayers layers_;
+    PictureTextures pictures_;
+    bool labels_ = true;
     // Objects that mask another are not drawn themselves.
     std::unordered_set<const rt::DisplayObject*> masks_;
 };
