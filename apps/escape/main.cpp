@@ -1,10 +1,13 @@
 // escape: the game, in a window (played by a person or a play script); headless with --headless
 // (play scripts or a text console on standard input), and a text console when there is no display.
+// Built twice: `escape` itself links no window library and hands a run that wants the window over
+// to `escape-window` beside it, the same program with the window.
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -27,6 +30,20 @@
 #endif
 
 namespace {
+
+#ifdef ESCAPE_WINDOW_PROGRAM
+// The window lives in a program of its own beside this one, so that a headless run never loads
+// the window's libraries: hands the whole command line over to it. Returns only when it cannot
+// be started, with the reason.
+std::string startWindowProgram(char** argv) {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return "cannot find the window program: " + ec.message();
+    const std::string program = (exe.parent_path() / ESCAPE_WINDOW_PROGRAM).string();
+    ::execv(program.c_str(), argv);
+    return "cannot start " + program + ": " + std::strerror(errno);
+}
+#endif
 
 // Reads a play script; an error text when it cannot (a folder, unreadable, over the size cap).
 std::optional<std::string> readScript(const std::filesystem::path& file, std::string& text) {
@@ -157,6 +174,8 @@ int main(int argc, char** argv) {
         video = sdl::Video::open(why);
         inWindow = video != nullptr;
         const std::string noWindow = "no display available (" + why + ")";
+#elif defined(ESCAPE_WINDOW_PROGRAM)
+        const std::string noWindow = startWindowProgram(argv);
 #else
         const std::string noWindow = "this build has no window";
 #endif

@@ -147,8 +147,11 @@ void expectTheAuthoredLayout(const std::string& prefix, int width = 800, int hei
     const auto shot = f.path / "shot.png";
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     std::string out;
-    ASSERT_EQ(runShell(prefix + " " + kNoLeakCheck + " ESCAPE_WINDOW_SIZE=" + size + " " + kEscape +
-                           " " + f.args() + " --screenshot " + shot.string() + " --after 5500",
+    // Played fast, the splash's wait costs no real time.
+    std::ofstream(f.path / "menu.play") << "wait 5500\n";
+    ASSERT_EQ(runShell(prefix + " " + kNoLeakCheck + " ESCAPE_WINDOW_SIZE=" + size + " " + kEscape + " " +
+                           f.args() + " --script " + (f.path / "menu.play").string() + " --speed 50" +
+                           " --screenshot " + shot.string(),
                        out),
               0)
         << out;
