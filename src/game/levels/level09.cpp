@@ -59,7 +59,7 @@ Level09::Level09(GameTimeline& game)
     for (auto [note, other] : {std::pair{kNote4, kNote5}, std::pair{kNote5, kNote4}})
         inventory.setRule(note, {.selectable = Selectable::none(),
                                  .examined = ExaminedView{.held = kHeld,
-                                                          .gate = [this, other] { return inventory.state(other) != kExamined; },
+                                                          .gate = [this, other = other] { return inventory.state(other) != kExamined; },
                                                           .openSounds = {Fx::pabKrab, Fx::valikItem},
                                                           .returnSounds = {Fx::pabKrab, Fx::valikItemBC}}});
 
