@@ -1,7 +1,10 @@
 // The cost of the loop's two everyday jobs: a tap that changes the scene, and an idle frame.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "runtime/runtime.h"
 
@@ -73,5 +76,121 @@ void BM_IdleFrameWithAFrameChecker(benchmark::State& state) {
     benchmark::DoNotOptimize(checks);
 }
 BENCHMARK(BM_IdleFrameWithAFrameChecker);
+
+// ---- Scenes of 40, 160 and 640 objects: the everyday costs must stay flat as a scene fills up ----
+
+// One frame: the room's art under a grid of n objects of one kind (buttons or clips of two
+// frames) and the bar of five slots over them, as a level stands.
+rt::Json room(int n, const char* kind) {
+    const int cols = static_cast<int>(std::ceil(std::sqrt(n * 800.0 / 400.0)));
+    const int rows = (n + cols - 1) / cols;
+    const double w = 800.0 / cols, h = 400.0 / rows;
+    rt::Json instances = rt::Json::array();
+    instances.push_back({{"name", "art"}, {"kind", "shape"}, {"rect", {0, 0, 800, 480}}});
+    for (int i = 0; i < n; ++i) {
+        rt::Json d = {{"name", "spot" + std::to_string(i)},
+                      {"kind", kind},
+                      {"rect", {(i % cols) * w + 1, (i / cols) * h + 1, w - 2, h - 2}}};
+        if (std::string(kind) == "clip") d["clip"] = {{"frames", {"off", "on"}}};
+        instances.push_back(std::move(d));
+    }
+    for (int i = 1; i <= 5; ++i)
+        instances.push_back({{"name", "slot" + std::to_string(i)},
+                             {"kind", "clip"},
+                             {"rect", {100 * i, 400, 80, 80}},
+                             {"clip", {{"frames", {"empty", "held"}}}}});
+    return {{"frameCount", 1}, {"instances", instances}};
+}
+
+struct Room {
+    rt::Runtime runtime{Game::options()};
+    std::shared_ptr<rt::MovieClip> root;
+    std::vector<rt::Point> centres;  // of the spots, in an order that visits the whole stack
+
+    Room(int n, const char* kind) {
+        runtime.stageData().addDocument(room(n, kind), "bench");
+        root = std::make_shared<rt::MovieClip>(runtime.stageData().main());
+        runtime.stage().addChild(root);
+        runtime.runFrame();
+        for (int i = 0; i < n; ++i) {
+            auto& spot = root->get("spot" + std::to_string((i * 7919) % n));
+            centres.push_back(spot.localToGlobal({spot.bounds.width / 2, spot.bounds.height / 2}));
+        }
+    }
+};
+
+// A tap on a hotspot anywhere in the stack; its listener puts a slot on its other frame.
+void BM_TapOnAHotspot(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Room r(n, "button");
+    int taps = 0;
+    for (int i = 0; i < n; ++i)
+        r.root->get("spot" + std::to_string(i)).addEventListener(rt::events::MouseDown, "tap", [&](rt::Event&) {
+            auto& slot = r.root->clip("slot3");
+            slot.gotoAndStop(slot.currentFrame() == 1 ? 2 : 1);
+            ++taps;
+        });
+    size_t at = 0;
+    for (auto _ : state) {
+        const rt::Point p = r.centres[at++ % r.centres.size()];
+        r.runtime.deliverNow({rt::Input::Type::Press, p.x, p.y});
+    }
+    if (taps != static_cast<int>(state.iterations())) state.SkipWithError("a tap missed its hotspot");
+}
+BENCHMARK(BM_TapOnAHotspot)->Arg(40)->Arg(160)->Arg(640);
+
+// The pointer dragged over the hotspots, a stage listener following it.
+void BM_PointerMove(benchmark::State& state) {
+    Room r(static_cast<int>(state.range(0)), "button");
+    double followed = 0;
+    r.runtime.stage().addEventListener(rt::events::MouseMove, "drag", [&](rt::Event& e) { followed += e.stageX; });
+    size_t at = 0;
+    for (auto _ : state) {
+        const rt::Point p = r.centres[at++ % r.centres.size()];
+        r.runtime.deliverNow({rt::Input::Type::Move, p.x, p.y});
+    }
+    benchmark::DoNotOptimize(followed);
+}
+BENCHMARK(BM_PointerMove)->Arg(40)->Arg(160)->Arg(640);
+
+// A frame in which nothing plays: n clips standing still, and a frame checker on the stage.
+void BM_IdleFrame(benchmark::State& state) {
+    Room r(static_cast<int>(state.range(0)), "clip");
+    int checks = 0;
+    r.runtime.stage().addEventListener(rt::events::EnterFrame, "checker", [&](rt::Event&) {
+        checks += r.root->clip("slot3").currentFrame() == 2;
+    });
+    for (auto _ : state) r.runtime.runFrame();
+    benchmark::DoNotOptimize(checks);
+}
+BENCHMARK(BM_IdleFrame)->Arg(40)->Arg(160)->Arg(640);
+
+// A scene's script adding a listener to each of n objects and its teardown removing them.
+void BM_AddAndRemoveListeners(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    rt::EventDispatcher d;
+    std::vector<std::string> names;
+    for (int i = 0; i < n; ++i) names.push_back("spot" + std::to_string(i));
+    for (auto _ : state) {
+        for (const auto& name : names) d.addEventListener(rt::events::MouseDown, name, [](rt::Event&) {});
+        for (const auto& name : names) d.removeEventListener(rt::events::MouseDown, name);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_AddAndRemoveListeners)->Arg(40)->Arg(160)->Arg(640);
+
+// One dispatch to a dispatcher holding n listeners of other types and one of the event's.
+void BM_DispatchAmongListeners(benchmark::State& state) {
+    rt::EventDispatcher d;
+    for (int i = 0; i < state.range(0); ++i) d.addEventListener("other" + std::to_string(i % 8), std::to_string(i), [](rt::Event&) {});
+    int heard = 0;
+    d.addEventListener(rt::events::MouseDown, "heard", [&](rt::Event&) { ++heard; });
+    for (auto _ : state) {
+        rt::Event e(rt::events::MouseDown);
+        d.dispatchEvent(e);
+    }
+    benchmark::DoNotOptimize(heard);
+}
+BENCHMARK(BM_DispatchAmongListeners)->Arg(40)->Arg(160)->Arg(640);
 
 }  // namespace
