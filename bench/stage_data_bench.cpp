@@ -38,8 +38,9 @@ rt::Json shell() {
             {"library", {{"siuh", {{"frames", {"sparkle"}}}}}}};
 }
 
-// Level k's share of n instances: hotspots, art, texts and clips holding a few children, sixteen
-// names per frame, each name coming back on the level's later frames.
+// Level k's share of n instances, in the mix of today's levels: half hotspots, a quarter art
+// and a quarter clips (with a frame each for their states, a few holding a child), sixteen names
+// per frame, each name coming back on the level's later frames.
 rt::Json level(int k, int n) {
     rt::Json instances = rt::Json::array();
     const int first = 4 + (k - 1) * kLevelFrames;
@@ -48,15 +49,19 @@ rt::Json level(int k, int n) {
         const std::string name = "lv" + std::to_string(k) + "_" + std::to_string(i % 16 + 16 * (i / (16 * kLevelFrames)));
         rt::Json d = {{"name", name}, {"frames", frame}, {"rect", {(i % 16) * 50, 100, 40, 40}},
                       {"caption", "thing " + std::to_string(i)}};
-        switch (i % 4) {
-            case 0: d["kind"] = "button"; break;
-            case 1: d["kind"] = "shape"; break;
-            case 2: d["kind"] = "text"; d["text"] = "note"; break;
-            default:
+        switch (i % 8) {
+            case 6:
                 d["kind"] = "clip";
-                d["clip"] = {{"frames", {{{"label", "shut"}, {"caption", "shut"}}, "open"}},
-                             {"children", {{{"name", "knob"}, {"kind", "button"}, {"rect", {0, 0, 10, 10}}},
-                                           {{"name", "lid"}, {"kind", "shape"}, {"frames", 2}, {"rect", {0, 0, 40, 10}}}}}};
+                d["clip"] = {{"frames", {{{"label", "shut"}, {"caption", "shut"}}, "open"}}};
+                break;
+            case 7:
+                d["kind"] = "clip";
+                d["clip"] = {{"frames", {"shut", "open"}},
+                             {"children", {{{"name", "knob"}, {"kind", "button"}, {"frames", 2}, {"rect", {0, 0, 10, 10}}}}}};
+                break;
+            case 4:
+            case 5: d["kind"] = "shape"; break;
+            default: d["kind"] = "button"; break;
         }
         instances.push_back(std::move(d));
     }
@@ -105,14 +110,26 @@ void BM_StageDataLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_StageDataLoad)->Arg(120)->Arg(600)->Arg(1200)->Arg(3000)->Unit(benchmark::kMillisecond);
 
+// The shipped stage data, for scale.
+void BM_StageDataLoadShipped(benchmark::State& state) {
+    size_t count = 0;
+    for (auto _ : state) {
+        rt::StageData data;
+        if (auto err = rt::StageData::load(std::filesystem::path(ESCAPE_SOURCE_DIR) / "assets/stage", data))
+            state.SkipWithError(err->c_str());
+        count = data.main()->children.size();
+    }
+    state.counters["instances"] = static_cast<double>(count);
+}
+BENCHMARK(BM_StageDataLoadShipped)->Unit(benchmark::kMillisecond);
+
 // The start-up check of the code's lookups: a use of each hotspot on its frames.
 void BM_StageDataLookups(benchmark::State& state) {
     rt::StageData data;
     for (const auto& [name, doc] : documents(static_cast<int>(state.range(0)))) data.addDocument(doc, name);
     std::vector<std::pair<int, std::string>> uses;
     for (const auto& d : data.main()->children)
-        if (d.kind == rt::Kind::Clip) uses.emplace_back(d.from, d.name + ".knob");
-        else uses.emplace_back(d.from, d.name);
+        uses.emplace_back(d.from, d.clip && !d.clip->children.empty() ? d.name + ".knob" : d.name);
     for (auto _ : state)
         for (const auto& [frame, path] : uses) benchmark::DoNotOptimize(data.findOnFrame(frame, path));
     state.counters["lookups"] = static_cast<double>(uses.size());
