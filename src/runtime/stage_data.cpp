@@ -208,15 +208,12 @@ void StageData::indexMain(size_t i) {
     if (frames.size() <= static_cast<size_t>(d.to)) frames.resize(static_cast<size_t>(d.to) + 1);
     for (int f = d.from; f <= d.to; ++f) frames[static_cast<size_t>(f)].push_back(static_cast<std::uint32_t>(i));
 
-    auto named = spans_.find(d.name);
-    if (named == spans_.end()) named = spans_.emplace(d.name, std::map<int, std::pair<int, size_t>>()).first;
-    auto& spans = named->second;
+    auto& spans = spans_[d.name];
     // The neighbours on either side are the only spans that can meet this one.
-    auto next = spans.lower_bound(d.from);
-    const bool clash = (next != spans.end() && next->first <= d.to) ||
-                       (next != spans.begin() && std::prev(next)->second.first >= d.from);
+    auto next = std::lower_bound(spans.begin(), spans.end(), d.from, [](const Span& s, int f) { return s.first < f; });
+    const bool clash = (next != spans.end() && next->first <= d.to) || (next != spans.begin() && std::prev(next)->last >= d.from);
     if (clash) ambiguous_ = true;
-    else spans.emplace_hint(next, d.from, std::make_pair(d.to, i));
+    else spans.insert(next, Span{d.from, d.to, i});
 }
 
 void StageData::setMainLabel(int frame, const std::string& label) {
@@ -276,12 +273,12 @@ const InstanceDef* StageData::child(const ClipDef& clip, int frame, std::string_
         const auto& spans = named->second;
         if (frame == 0) {
             size_t last = 0;
-            for (const auto& [first, span] : spans) last = std::max(last, span.second);
+            for (const Span& s : spans) last = std::max(last, s.index);
             return &main_->children[last];
         }
-        auto it = spans.upper_bound(frame);
-        if (it == spans.begin() || (--it)->second.first < frame) return nullptr;
-        return &main_->children[it->second.second];
+        auto it = std::upper_bound(spans.begin(), spans.end(), frame, [](int f, const Span& s) { return f < s.first; });
+        if (it == spans.begin() || std::prev(it)->last < frame) return nullptr;
+        return &main_->children[std::prev(it)->index];
     }
     const InstanceDef* found = nullptr;
     for (const auto& d : clip.children)

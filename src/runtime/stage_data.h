@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/geometry.h"
@@ -100,9 +101,17 @@ private:
     }();
     std::map<std::string, std::shared_ptr<const ClipDef>> library_;
     std::vector<int> scriptless_;
-    // Name -> first frame -> (last frame, index) of the main timeline's instances: the spans of
-    // one name never overlap, so a frame finds at most one.
-    std::map<std::string, std::map<int, std::pair<int, size_t>>, std::less<>> spans_;
+    // The spans of the main timeline's instances by name, in frame order: the spans of one name
+    // never overlap, so a frame finds at most one.
+    struct Span {
+        int first, last;
+        size_t index;
+    };
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    std::unordered_map<std::string, std::vector<Span>, NameHash, std::equal_to<>> spans_;
     // Two instances of one name share a frame (the load was refused): lookups search in full.
     bool ambiguous_ = false;
 };
