@@ -50,12 +50,6 @@ std::unordered_set<MovieClip*>& dueClips() {
     return *v;
 }
 
-// The point in the coordinates of o's own space, given it in those of o's parent.
-// (Unturned and unscaled it is a subtraction, done in place by the touch test.)
-[[gnu::noinline]] Point toLocalTransformed(const DisplayObject& o, Point p) {
-    return o.localMatrix().inverted().apply(p);
-}
-
 // Sorts objects of one stage back to front: by the child indices on the way from the stage.
 void sortBackToFront(std::vector<std::shared_ptr<DisplayObject>>& objects) {
     if (objects.size() < 2) return;
@@ -577,14 +571,17 @@ namespace {
 bool onlyDrawn(const DisplayObject& o) { return o.kind() == Kind::Shape || o.kind() == Kind::Bitmap; }
 bool takesTaps(const DisplayObject& o) { return o.mouseEnabled && !onlyDrawn(o); }
 
-// The topmost object of o's subtree drawn under the point and, when it lies in o's subtree, who
-// takes the touch (null when that is decided further up). The point comes in the coordinates of
-// o's parent and goes down the tree converted once per level. Children are drawn over their
-// container's own area.
+// What a touch test carries down the tree besides the point, which it converts once per level
+// into each container's own coordinates: the point on the stage (for masks) and the stage.
 struct Touch {
     Point onStage;
     const Stage& stage;
 };
+
+// Turned or scaled: out of line, so that the common case stays small where it is inlined.
+[[gnu::noinline]] Point toLocalTransformed(const DisplayObject& o, Point p) {
+    return o.localMatrix().inverted().apply(p);
+}
 
 // The point in o's own coordinates, given in those of its parent. It goes as two numbers:
 // packed into one Point the compiler spills it in halves and reads it back whole, which stalls.

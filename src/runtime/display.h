@@ -55,20 +55,6 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string n);
 
-protected:
-    // What a touch test reads of every object it passes comes first and together (see hit()).
-    Kind kind_;
-    bool isContainer_ = false;
-    bool isClip_ = false;
-    bool masking_ = false;  // some object has this one as its mask
-
-public:
-    bool visible = true;
-    // Whether this object itself takes pointer events (its children are governed by
-    // mouseChildren of containers). One that does not lets a touch through to what lies under
-    // it. Shapes and pictures never take a touch themselves: they cover what lies under them
-    // and hand the touch to their nearest ancestor that takes it, whatever this flag says.
-    bool mouseEnabled = true;
     // Position of the registration point in the parent, rotation in degrees (kept as written),
     // scale, opacity.
     double x = 0;
@@ -76,13 +62,19 @@ public:
     double rotation = 0;
     double scaleX = 1;
     double scaleY = 1;
+    double alpha = 1;
+    bool visible = true;
+    // Whether this object itself takes pointer events (its children are governed by
+    // mouseChildren of containers). One that does not lets a touch through to what lies under
+    // it. Shapes and pictures never take a touch themselves: they cover what lies under them
+    // and hand the touch to their nearest ancestor that takes it, whatever this flag says.
+    bool mouseEnabled = true;
     // Local bounds around the registration point.
     Rect bounds;
-    // An object whose alpha masks this one (erase-to-reveal); not drawn itself.
-    MaskRef mask{*this};
-    double alpha = 1;
     // What the window shows for this object, for people.
     std::string caption;
+    // An object whose alpha masks this one (erase-to-reveal); not drawn itself.
+    MaskRef mask{*this};
 
     Container* parent() const { return parent_; }
     Stage* stage() const;
@@ -121,6 +113,10 @@ protected:
     friend std::shared_ptr<DisplayObject> instantiate(const InstanceDef& def);
     void listeningChanged(std::string_view type, bool listening) override;
     bool maskedOn(const Stage& stage) const;
+    Kind kind_;
+    bool isContainer_ = false;
+    bool isClip_ = false;
+    bool masking_ = false;  // some object has this one as its mask
     std::uint8_t broadcasts_ = 0;  // the broadcast registries this object is in, by bit
     std::string name_;
     Container* parent_ = nullptr;
