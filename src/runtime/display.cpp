@@ -673,14 +673,17 @@ bool Stage::clipsDue() const {
 
 std::vector<std::shared_ptr<DisplayObject>> Stage::listening(std::string_view type) {
     std::vector<std::shared_ptr<DisplayObject>> out;
-    const int bit = broadcastBit(type);
-    if (bit < 0) {
-        collect(shared_from_this(), out, [&](const DisplayObject& o) { return o.hasEventListener(type); });
-        return out;
+    if (const int bit = broadcastBit(type); bit >= 0) {
+        for (DisplayObject* o : broadcastListeners()[static_cast<size_t>(bit)])
+            if (o->stage() == this) out.push_back(o->shared_from_this());
+        if (out.size() <= 8) {
+            sortBackToFront(out);
+            return out;
+        }
+        // Placing each one costs a search among its siblings: for many, one walk is cheaper.
+        out.clear();
     }
-    for (DisplayObject* o : broadcastListeners()[static_cast<size_t>(bit)])
-        if (o->stage() == this) out.push_back(o->shared_from_this());
-    sortBackToFront(out);
+    collect(shared_from_this(), out, [&](const DisplayObject& o) { return o.hasEventListener(type); });
     return out;
 }
 

@@ -336,6 +336,21 @@ TEST_F(EventsTest, EnterFrameIsHeardBackToFrontByWhatListensOnTheStage) {
     heard.clear();
     runtime->runFrame();
     EXPECT_EQ(heard, (std::vector<std::string>{"stage", "root", "door"}));
+
+    // Many listeners: the same order.
+    std::vector<std::string> expected{"stage", "root", "early", "door"};
+    for (int i = 0; i < 9; ++i) {
+        auto extra = std::make_shared<DisplayObject>();
+        listen(*extra, "extra" + std::to_string(i));
+        expected.push_back("extra" + std::to_string(i));
+        root->addChild(extra);
+    }
+    auto early = std::make_shared<DisplayObject>();
+    listen(*early, "early");
+    root->addChildAt(early, 0);
+    heard.clear();
+    runtime->runFrame();
+    EXPECT_EQ(heard, expected);
 }
 
 // A mask is not drawn, so it takes no touch, while an object on the stage has it as its mask.
