@@ -1,7 +1,8 @@
 #include "runtime/display.h"
 
 #include <algorithm>
-#include <set>
+#include <array>
+#include <unordered_set>
 
 #include "runtime/bitmap.h"
 #include "runtime/log.h"
@@ -28,6 +29,47 @@ std::string kindName(Kind k) {
     return "object";
 }
 
+// Objects that listen for a broadcast type, and clips that the next frame must tick: the loop
+// visits these rather than every object.
+constexpr std::array<std::string_view, 3> kBroadcasts = {events::EnterFrame, events::Activate, events::Deactivate};
+
+int broadcastBit(std::string_view type) {
+    for (size_t i = 0; i < kBroadcasts.size(); ++i)
+        if (kBroadcasts[i] == type) return static_cast<int>(i);
+    return -1;
+}
+
+// Never destroyed: objects held in statics (stand-ins) may leave them at exit.
+std::array<std::unordered_set<DisplayObject*>, kBroadcasts.size()>& broadcastListeners() {
+    static auto* v = new std::array<std::unordered_set<DisplayObject*>, kBroadcasts.size()>();
+    return *v;
+}
+
+std::unordered_set<MovieClip*>& dueClips() {
+    static auto* v = new std::unordered_set<MovieClip*>();
+    return *v;
+}
+
+// Sorts objects of one stage back to front: by the child indices on the way from the stage.
+void sortBackToFront(std::vector<std::shared_ptr<DisplayObject>>& objects) {
+    if (objects.size() < 2) return;
+    std::vector<std::pair<std::vector<size_t>, std::shared_ptr<DisplayObject>>> keyed;
+    keyed.reserve(objects.size());
+    for (auto& o : objects) {
+        std::vector<size_t> key;
+        for (const DisplayObject* at = o.get(); at->parent(); at = at->parent()) {
+            const auto& siblings = at->parent()->children();
+            key.push_back(static_cast<size_t>(
+                std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == at; }) -
+                siblings.begin()));
+        }
+        std::reverse(key.begin(), key.end());
+        keyed.emplace_back(std::move(key), std::move(o));
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i) objects[i] = std::move(keyed[i].second);
+}
+
 void applyDef(DisplayObject& o, const InstanceDef& d) {
     o.setName(d.name);
     o.x = d.rect.x + d.pivot.x;
@@ -45,7 +87,53 @@ void releaseStandIns() { standIns().clear(); }
 
 // ---- DisplayObject ----
 
-DisplayObject::~DisplayObject() = default;
+DisplayObject::~DisplayObject() {
+    for (size_t i = 0; i < kBroadcasts.size(); ++i)
+        if (broadcasts_ & (1u << i)) broadcastListeners()[i].erase(this);
+}
+
+void DisplayObject::setName(std::string n) {
+    if (parent_) parent_->unnamed(*this);
+    name_ = std::move(n);
+    if (parent_) parent_->named(*this);
+}
+
+void DisplayObject::listeningChanged(std::string_view type, bool listening) {
+    const int bit = broadcastBit(type);
+    if (bit < 0) return;
+    const auto flag = static_cast<std::uint8_t>(1u << bit);
+    if (listening) {
+        broadcastListeners()[static_cast<size_t>(bit)].insert(this);
+        broadcasts_ |= flag;
+    } else {
+        broadcastListeners()[static_cast<size_t>(bit)].erase(this);
+        broadcasts_ &= static_cast<std::uint8_t>(~flag);
+    }
+}
+
+bool DisplayObject::maskedOn(const Stage& stage) const {
+    for (const DisplayObject* o : maskedBy_)
+        if (o->stage() == &stage) return true;
+    return false;
+}
+
+MaskRef::~MaskRef() {
+    if (owner_ && get()) *this = nullptr;
+}
+
+MaskRef& MaskRef::operator=(std::shared_ptr<DisplayObject> mask) {
+    if (owner_ && get()) {
+        auto& by = get()->maskedBy_;
+        if (auto it = std::find(by.begin(), by.end(), owner_); it != by.end()) by.erase(it);
+        get()->masking_ = !by.empty();
+    }
+    std::shared_ptr<DisplayObject>::operator=(std::move(mask));
+    if (owner_ && get()) {
+        get()->maskedBy_.push_back(owner_);
+        get()->masking_ = true;
+    }
+    return *this;
+}
 
 const std::string& DisplayObject::shownPicture() const {
     if (const auto* mc = dynamic_cast<const MovieClip*>(this); mc && mc->timeline()) {
@@ -97,13 +185,23 @@ Rect DisplayObject::stageBounds() const {
 
 void DisplayObject::dispatchEvent(Event& event) {
     event.target_ = this;
-    // Hold the whole chain: a handler may take any of these objects off the tree.
-    std::vector<std::shared_ptr<DisplayObject>> chain;
-    chain.push_back(shared_from_this());
+    // Hold the whole chain: a handler may take any of these objects off the tree. Scenes are
+    // shallow, so the chain usually fits on the stack.
+    constexpr size_t kInline = 8;
+    std::array<std::shared_ptr<DisplayObject>, kInline> near;
+    std::vector<std::shared_ptr<DisplayObject>> far;
+    size_t length = 0;
+    auto hold = [&](DisplayObject* o) {
+        if (length < kInline) near[length] = o->shared_from_this();
+        else far.push_back(o->shared_from_this());
+        ++length;
+    };
+    hold(this);
     if (event.bubbles())
-        for (Container* p = parent_; p; p = p->parent_) chain.push_back(p->shared_from_this());
-    for (auto& o : chain) {
-        event.currentTarget_ = o.get();
+        for (Container* p = parent_; p; p = p->parent_) hold(p);
+    for (size_t i = 0; i < length; ++i) {
+        DisplayObject* o = i < kInline ? near[i].get() : far[i - kInline].get();
+        event.currentTarget_ = o;
         o->deliver(event);
         if (event.propagationStopped()) break;
     }
@@ -130,6 +228,7 @@ DisplayObject& Container::addChildAt(std::shared_ptr<DisplayObject> child, size_
             auto it = std::find(children_.begin(), children_.end(), child);
             const size_t old = static_cast<size_t>(it - children_.begin());
             children_.erase(it);
+            unnamed(*child);
             if (index > old) --index;
         } else {
             child->parent_->removeChild(*child);
@@ -142,8 +241,10 @@ DisplayObject& Container::addChildAt(std::shared_ptr<DisplayObject> child, size_
 void Container::insertChild(std::shared_ptr<DisplayObject> child, size_t index) {
     const bool wasOnStage = child->onStage();
     child->parent_ = this;
+    named(*child);
     auto keep = child;
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+    grown();
     if (!wasOnStage && keep->onStage()) {
         Event added(events::AddedToStage);
         keep->dispatchEvent(added);
@@ -154,8 +255,35 @@ void Container::removeChild(DisplayObject& child) {
     auto it = std::find_if(children_.begin(), children_.end(),
                            [&](const auto& c) { return c.get() == &child; });
     if (it == children_.end()) return;
+    unnamed(**it);
     (*it)->parent_ = nullptr;
     children_.erase(it);
+}
+
+Container::~Container() {
+    // Children that others still hold no longer point back here.
+    for (auto& c : children_)
+        if (c->parent_ == this) c->parent_ = nullptr;
+}
+
+void Container::named(DisplayObject& child) {
+    if (byNameKept_) byName_.emplace(child.name_, &child);
+}
+
+void Container::grown() {
+    if (byNameKept_ || children_.size() <= 32) return;
+    byNameKept_ = true;
+    for (const auto& c : children_) byName_.emplace(c->name_, c.get());
+}
+
+void Container::unnamed(DisplayObject& child) {
+    if (!byNameKept_) return;
+    auto [from, to] = byName_.equal_range(child.name_);
+    for (auto it = from; it != to; ++it)
+        if (it->second == &child) {
+            byName_.erase(it);
+            return;
+        }
 }
 
 bool Container::contains(const DisplayObject& other) const {
@@ -165,6 +293,15 @@ bool Container::contains(const DisplayObject& other) const {
 }
 
 DisplayObject* Container::getChildByName(std::string_view name) const {
+    if (!byNameKept_) {
+        for (const auto& c : children_)
+            if (c->name() == name) return c.get();
+        return nullptr;
+    }
+    auto [from, to] = byName_.equal_range(name);
+    if (from == to) return nullptr;
+    if (std::next(from) == to) return from->second;
+    // Several of that name: the first of them in order.
     for (const auto& c : children_)
         if (c->name() == name) return c.get();
     return nullptr;
@@ -176,8 +313,8 @@ DisplayObject* Container::find(std::string_view path) const {
         const auto dot = path.find('.');
         DisplayObject* o = at->getChildByName(path.substr(0, dot));
         if (!o || dot == std::string_view::npos) return o;
-        at = dynamic_cast<Container*>(o);
-        if (!at) return nullptr;
+        if (!o->isContainer()) return nullptr;
+        at = static_cast<Container*>(o);
         path.remove_prefix(dot + 1);
     }
 }
@@ -232,10 +369,35 @@ std::shared_ptr<MovieClip> instantiateSymbol(std::shared_ptr<const ClipDef> def,
 // ---- MovieClip ----
 
 MovieClip::MovieClip(std::shared_ptr<const ClipDef> def) : Container(Kind::Clip), timeline_(std::move(def)) {
+    isClip_ = true;
     if (timeline_) {
         playing_ = timeline_->autoplay;
         buildFrame(1);
     }
+    noteDue();
+}
+
+MovieClip::~MovieClip() {
+    if (due_) dueClips().erase(this);
+}
+
+void MovieClip::setPlaying(bool playing) {
+    playing_ = playing;
+    noteDue();
+}
+
+void MovieClip::setScriptPending(bool pending) {
+    scriptPending_ = pending;
+    noteDue();
+}
+
+void MovieClip::noteDue() {
+    // A playing clip of one frame stays where it is: its tick does nothing.
+    const bool due = scriptPending_ || (playing_ && totalFrames() > 1);
+    if (due == due_) return;
+    due_ = due;
+    if (due) dueClips().insert(this);
+    else dueClips().erase(this);
 }
 
 std::string MovieClip::currentLabel() const {
@@ -251,12 +413,7 @@ std::string MovieClip::currentFrameLabel() const {
     return it == timeline_->labels.end() ? std::string() : it->second;
 }
 
-int MovieClip::frameOfLabel(std::string_view label) const {
-    if (!timeline_) return 0;
-    for (const auto& [frame, l] : timeline_->labels)
-        if (l == label) return frame;
-    return 0;
-}
+int MovieClip::frameOfLabel(std::string_view label) const { return timeline_ ? timeline_->frameOfLabel(label) : 0; }
 
 std::string MovieClip::frameCaption() const {
     if (!timeline_) return {};
@@ -265,7 +422,7 @@ std::string MovieClip::frameCaption() const {
 }
 
 void MovieClip::gotoAndStop(int frame) {
-    playing_ = false;
+    setPlaying(false);
     show(frame);
 }
 
@@ -281,7 +438,7 @@ void MovieClip::gotoAndStop(std::string_view label) {
 
 void MovieClip::gotoAndPlay(int frame) {
     show(frame);
-    playing_ = true;
+    setPlaying(true);
 }
 
 void MovieClip::gotoAndPlay(std::string_view label) {
@@ -294,12 +451,12 @@ void MovieClip::gotoAndPlay(std::string_view label) {
 }
 
 void MovieClip::nextFrame() {
-    playing_ = false;
+    setPlaying(false);
     if (current_ < totalFrames()) show(current_ + 1);
 }
 
 void MovieClip::prevFrame() {
-    playing_ = false;
+    setPlaying(false);
     if (current_ > 1) show(current_ - 1);
 }
 
@@ -310,7 +467,7 @@ void MovieClip::addFrameScript(int frame, std::function<void()> script) {
 
 void MovieClip::tick() {
     if (scriptPending_) {
-        scriptPending_ = false;
+        setScriptPending(false);
         runScript(current_);
         return;
     }
@@ -329,7 +486,7 @@ void MovieClip::show(int frame) {
         return;
     }
     if (frame == current_ && !scriptPending_) return;
-    scriptPending_ = false;
+    setScriptPending(false);
     buildFrame(frame);
     runScript(frame);
 }
@@ -339,30 +496,60 @@ void MovieClip::buildFrame(int frame) {
     if (!timeline_) return;
     // Drop authored instances whose span does not cover the new frame.
     std::vector<std::shared_ptr<DisplayObject>> dropped;
-    for (auto it = children_.begin(); it != children_.end();) {
-        const InstanceDef* d = (*it)->def_;
-        if (d && (*it)->parent_ == this && (frame < d->from || frame > d->to)) {
-            (*it)->parent_ = nullptr;
-            dropped.push_back(*it);
-            it = children_.erase(it);
-        } else {
-            ++it;
+    size_t kept = 0;
+    for (size_t i = 0; i < children_.size(); ++i) {
+        auto& c = children_[i];
+        const InstanceDef* d = c->def_;
+        if (d && c->parent_ == this && (frame < d->from || frame > d->to)) {
+            unnamed(*c);
+            c->parent_ = nullptr;
+            dropped.push_back(std::move(c));
+        } else if (kept++ != i) {
+            children_[kept - 1] = std::move(c);
         }
     }
-    // Build those that start here or were absent, in authored order below code-made children.
-    for (const auto& d : timeline_->children) {
-        if (frame < d.from || frame > d.to) continue;
-        bool live = false;
-        size_t at = 0;
-        for (size_t i = 0; i < children_.size(); ++i) {
-            const InstanceDef* cd = children_[i]->def_;
-            if (cd == &d) {
-                live = true;
-                break;
-            }
-            if (cd && cd->index < d.index && children_[i]->def_) at = i + 1;
-        }
-        if (!live) insertChild(instantiate(d), at);
+    children_.resize(kept);
+    // Build those that start here or were absent, in authored order below code-made children:
+    // each goes right after the last child authored before it (counting those built here),
+    // which is the gap after the last child already there that was authored before it, behind
+    // those built into the same gap before it.
+    struct Authored {
+        size_t index;  // its authored order
+        size_t place;  // among the children
+        const InstanceDef* def;
+        bool operator<(const Authored& o) const { return index < o.index || (index == o.index && place < o.place); }
+    };
+    std::vector<Authored> authored;
+    for (size_t i = 0; i < children_.size(); ++i)
+        if (const InstanceDef* cd = children_[i]->def_) authored.push_back({cd->index, i, cd});
+    std::sort(authored.begin(), authored.end());
+    std::vector<std::pair<size_t, std::shared_ptr<DisplayObject>>> built;  // (gap, object)
+    size_t next = 0, gap = 0;
+    timeline_->forEachOn(frame, [&](const InstanceDef& d) {
+        for (; next < authored.size() && authored[next].index < d.index; ++next)
+            gap = std::max(gap, authored[next].place + 1);
+        for (size_t k = next; k < authored.size() && authored[k].index == d.index; ++k)
+            if (authored[k].def == &d) return;  // still there
+        built.emplace_back(gap, instantiate(d));
+    });
+    if (built.empty()) return;
+    for (auto& [at, o] : built) {
+        o->parent_ = this;
+        named(*o);
+    }
+    std::vector<std::shared_ptr<DisplayObject>> merged;
+    merged.reserve(children_.size() + built.size());
+    size_t b = 0;
+    for (size_t i = 0; i <= children_.size(); ++i) {
+        for (; b < built.size() && built[b].first == i; ++b) merged.push_back(built[b].second);
+        if (i < children_.size()) merged.push_back(std::move(children_[i]));
+    }
+    children_ = std::move(merged);
+    grown();
+    if (!onStage()) return;
+    for (auto& [at, o] : built) {
+        Event added(events::AddedToStage);
+        o->dispatchEvent(added);
     }
 }
 
@@ -394,56 +581,119 @@ namespace {
 bool onlyDrawn(const DisplayObject& o) { return o.kind() == Kind::Shape || o.kind() == Kind::Bitmap; }
 bool takesTaps(const DisplayObject& o) { return o.mouseEnabled && !onlyDrawn(o); }
 
-using Masks = std::set<const DisplayObject*>;
+// What a touch test carries down the tree besides the point, which it converts once per level
+// into each container's own coordinates: the point on the stage (for masks) and the stage.
+struct Touch {
+    Point onStage;
+    const Stage& stage;
+};
 
-void collectMasks(const DisplayObject& o, Masks& out) {
-    if (o.mask) out.insert(o.mask.get());
-    if (auto* c = dynamic_cast<const Container*>(&o))
-        for (const auto& k : c->children()) collectMasks(*k, out);
+// Turned or scaled: out of line, so that the common case stays small where it is inlined.
+[[gnu::noinline]] Point toLocalTransformed(const DisplayObject& o, Point p) {
+    return o.localMatrix().inverted().apply(p);
 }
 
-// The topmost object of o's subtree drawn under p and, when it lies in o's subtree, who takes
-// the touch (null when that is decided further up). Children are drawn over their container's
-// own area.
-Stage::Hit hit(DisplayObject& o, Point p, const Masks& masks) {
-    if (!o.visible || masks.count(&o)) return {};
-    if (o.mask && maskAlphaAt(*o.mask, p) <= 0) return {};
-    if (auto* c = dynamic_cast<Container*>(&o)) {
+// The point in o's own coordinates, given in those of its parent. It goes as two numbers:
+// packed into one Point the compiler spills it in halves and reads it back whole, which stalls.
+inline void toLocal(const DisplayObject& o, double px, double py, double& lx, double& ly) {
+    if (o.rotation == 0 && o.scaleX == 1 && o.scaleY == 1) {
+        lx = px - o.x;
+        ly = py - o.y;
+    } else {
+        const Point l = toLocalTransformed(o, {px, py});
+        lx = l.x;
+        ly = l.y;
+    }
+}
+
+// Whether o's own area (not its children) stops a touch at the point (in its parent's
+// coordinates), o being visible and no mask ruling it out.
+inline bool ownAreaStops(const DisplayObject& o, double px, double py) {
+    if (o.kind() == Kind::Stage || o.bounds.empty()) return false;
+    if (!onlyDrawn(o) && !o.mouseEnabled) return false;
+    double lx, ly;
+    toLocal(o, px, py, lx, ly);
+    return o.bounds.contains({lx, ly});
+}
+
+// The topmost object of o's subtree drawn under the point (in the coordinates of o's parent)
+// and, when it lies in o's subtree, who takes the touch (null when that is decided further
+// up). Children are drawn over their container's own area.
+Stage::Hit hit(DisplayObject& o, double px, double py, const Touch& touch) {
+    if (!o.visible || o.masksOn(touch.stage)) return {};
+    if (o.mask && maskAlphaAt(*o.mask, touch.onStage) <= 0) return {};
+    if (o.isContainer()) {
+        auto& c = static_cast<Container&>(o);
         // Neither it nor any child takes a touch: the whole of it lets touches through.
-        if (!c->mouseChildren && !c->mouseEnabled && c->kind() != Kind::Stage) return {};
-        const auto& kids = c->children();
+        if (!c.mouseChildren && !c.mouseEnabled && c.kind() != Kind::Stage) return {};
+        const auto& kids = c.children();
+        double lx = 0, ly = 0;
+        if (!kids.empty()) toLocal(o, px, py, lx, ly);
         for (size_t i = kids.size(); i-- > 0;) {
-            Stage::Hit h = hit(*kids[i], p, masks);
+            DisplayObject& k = *kids[i];
+            Stage::Hit h;
+            if (k.isContainer() || k.mask || k.masksOn(touch.stage)) {
+                h = hit(k, lx, ly, touch);
+            } else {
+                // Most children are plain objects passed over: tested here, without a call.
+                if (!k.visible || !ownAreaStops(k, lx, ly)) continue;
+                h = {&k, takesTaps(k) ? &k : nullptr};
+            }
             if (!h.under) continue;
-            if (!c->mouseChildren) h.target = c;
-            else if (!h.target && takesTaps(*c)) h.target = c;
+            if (!c.mouseChildren) h.target = &c;
+            else if (!h.target && takesTaps(c)) h.target = &c;
             return h;
         }
     }
-    if (o.kind() == Kind::Stage || o.bounds.empty()) return {};
-    if (!onlyDrawn(o) && !o.mouseEnabled) return {};
-    if (!o.bounds.contains(o.globalToLocal(p))) return {};
+    if (!ownAreaStops(o, px, py)) return {};
     return {&o, takesTaps(o) ? &o : nullptr};
 }
 
-void collect(const std::shared_ptr<DisplayObject>& o, std::vector<std::shared_ptr<DisplayObject>>& out) {
-    out.push_back(o);
-    if (auto* c = dynamic_cast<Container*>(o.get()))
-        for (const auto& k : c->children()) collect(k, out);
+template <class T, class Keep>
+void collect(const std::shared_ptr<DisplayObject>& o, std::vector<std::shared_ptr<T>>& out, const Keep& keep) {
+    if (keep(*o)) out.push_back(std::static_pointer_cast<T>(o));
+    if (o->isContainer())
+        for (const auto& k : static_cast<const Container&>(*o).children()) collect(k, out, keep);
 }
 }  // namespace
 
 Stage::Hit Stage::hitTest(Point p) {
-    Masks masks;
-    collectMasks(*this, masks);
-    Hit h = hit(*this, p, masks);
+    Hit h = hit(*this, p.x, p.y, Touch{p, *this});
     if (!h.target) h.target = this;
     return h;
 }
 
 std::vector<std::shared_ptr<DisplayObject>> Stage::allObjects() {
     std::vector<std::shared_ptr<DisplayObject>> out;
-    collect(shared_from_this(), out);
+    collect(shared_from_this(), out, [](const DisplayObject&) { return true; });
+    return out;
+}
+
+std::vector<std::shared_ptr<MovieClip>> Stage::allClips() {
+    std::vector<std::shared_ptr<MovieClip>> out;
+    collect(shared_from_this(), out, [](const DisplayObject& o) { return o.isClip(); });
+    return out;
+}
+
+bool Stage::clipsDue() const {
+    for (const MovieClip* mc : dueClips())
+        if (mc->stage() == this) return true;
+    return false;
+}
+
+std::vector<std::shared_ptr<DisplayObject>> Stage::listening(std::string_view type) {
+    std::vector<std::shared_ptr<DisplayObject>> out;
+    if (const int bit = broadcastBit(type); bit >= 0) {
+        for (DisplayObject* o : broadcastListeners()[static_cast<size_t>(bit)])
+            if (o->stage() == this) out.push_back(o->shared_from_this());
+        if (out.size() <= 8) {
+            sortBackToFront(out);
+            return out;
+        }
+        // Placing each one costs a search among its siblings: for many, one walk is cheaper.
+        out.clear();
+    }
+    collect(shared_from_this(), out, [&](const DisplayObject& o) { return o.hasEventListener(type); });
     return out;
 }
 

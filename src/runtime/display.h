@@ -2,11 +2,14 @@
 // The display tree: objects, containers, clips with their own timelines, buttons, text fields
 // and the stage. Objects are shared so that an object torn off the tree by a handler stays
 // alive until the dispatch that is running on it ends.
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/event.h"
@@ -22,14 +25,35 @@ class Stage;
 
 std::shared_ptr<DisplayObject> instantiate(const InstanceDef& def);
 
+// The mask of an object: a shared pointer to it that, when set, tells the mask whom it masks,
+// so that a touch test knows at once which objects serve as masks. A copy is a plain pointer.
+class MaskRef : public std::shared_ptr<DisplayObject> {
+public:
+    MaskRef() = default;
+    explicit MaskRef(DisplayObject& owner) : owner_(&owner) {}
+    MaskRef(const MaskRef& other) : std::shared_ptr<DisplayObject>(other) {}
+    ~MaskRef();
+    MaskRef& operator=(const MaskRef& other) { return *this = static_cast<const std::shared_ptr<DisplayObject>&>(other); }
+    MaskRef& operator=(std::shared_ptr<DisplayObject> mask);
+    MaskRef& operator=(std::nullptr_t) { return *this = std::shared_ptr<DisplayObject>(); }
+    void reset() { *this = nullptr; }
+    void swap(MaskRef&) = delete;
+
+private:
+    DisplayObject* owner_ = nullptr;
+};
+
 class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
 public:
     explicit DisplayObject(Kind kind = Kind::Shape) : kind_(kind) {}
     ~DisplayObject() override;
 
     Kind kind() const { return kind_; }
+    // Whether this is a Container (any container, clip or stage) or a MovieClip.
+    bool isContainer() const { return isContainer_; }
+    bool isClip() const { return isClip_; }
     const std::string& name() const { return name_; }
-    void setName(std::string n) { name_ = std::move(n); }
+    void setName(std::string n);
 
     // Position of the registration point in the parent, rotation in degrees (kept as written),
     // scale, opacity.
@@ -55,7 +79,7 @@ public:
     // What it shows now: a clip's current frame's picture, else its own; empty for none.
     const std::string& shownPicture() const;
     // An object whose alpha masks this one (erase-to-reveal); not drawn itself.
-    std::shared_ptr<DisplayObject> mask;
+    MaskRef mask{*this};
 
     Container* parent() const { return parent_; }
     Stage* stage() const;
@@ -65,7 +89,11 @@ public:
     // The authored instance this object was built from, or null for objects made by code.
     const InstanceDef* def() const { return def_; }
 
-    Matrix localMatrix() const { return Matrix::compose(x, y, rotation, scaleX, scaleY); }
+    Matrix localMatrix() const {
+        // Unturned: what compose gives, without its trigonometry.
+        if (rotation == 0) return {scaleX, 0.0 * scaleX, -0.0 * scaleY, scaleY, x, y};
+        return Matrix::compose(x, y, rotation, scaleX, scaleY);
+    }
     Matrix concatenatedMatrix() const;
     Point localToGlobal(Point p) const { return concatenatedMatrix().apply(p); }
     Point globalToLocal(Point p) const { return concatenatedMatrix().inverted().apply(p); }
@@ -79,19 +107,32 @@ public:
     // The dotted path from the stage's child below, for messages ("valikud.klose").
     std::string path() const;
 
+    // Whether an object on this stage has this one as its mask.
+    bool masksOn(const Stage& stage) const { return masking_ && maskedOn(stage); }
+
 protected:
     friend class Container;
     friend class MovieClip;
+    friend class MaskRef;
+    friend class Stage;
     friend std::shared_ptr<DisplayObject> instantiate(const InstanceDef& def);
+    void listeningChanged(std::string_view type, bool listening) override;
+    bool maskedOn(const Stage& stage) const;
     Kind kind_;
+    bool isContainer_ = false;
+    bool isClip_ = false;
+    bool masking_ = false;  // some object has this one as its mask
+    std::uint8_t broadcasts_ = 0;  // the broadcast registries this object is in, by bit
     std::string name_;
     Container* parent_ = nullptr;
     const InstanceDef* def_ = nullptr;
+    std::vector<const DisplayObject*> maskedBy_;  // objects whose mask this is
 };
 
 class Container : public DisplayObject {
 public:
-    explicit Container(Kind kind = Kind::Container) : DisplayObject(kind) {}
+    explicit Container(Kind kind = Kind::Container) : DisplayObject(kind) { isContainer_ = true; }
+    ~Container() override;
 
     // Whether children may be the target of pointer events.
     bool mouseChildren = true;
@@ -119,6 +160,7 @@ public:
     MovieClip& clip(std::string_view path) const;
 
 protected:
+    friend class DisplayObject;
     template <class T>
     T& missing(std::string_view path) const {
         auto stand = std::make_shared<T>();
@@ -128,7 +170,15 @@ protected:
     }
     void noteMissing(std::string_view path, std::shared_ptr<DisplayObject> standIn) const;
     void insertChild(std::shared_ptr<DisplayObject> child, size_t index);
+    // Keep byName_ as children come (before they join children_), go and are renamed.
+    void named(DisplayObject& child);
+    void unnamed(DisplayObject& child);
+    // Starts byName_ once there are enough children for a search to cost.
+    void grown();
     std::vector<std::shared_ptr<DisplayObject>> children_;
+    // The children by name (a view of each child's own name), kept from the 33rd child on.
+    std::unordered_multimap<std::string_view, DisplayObject*> byName_;
+    bool byNameKept_ = false;
 };
 
 // Builds the display object of an authored instance in its authored state.
@@ -139,6 +189,7 @@ std::shared_ptr<MovieClip> instantiateSymbol(std::shared_ptr<const ClipDef> def,
 class MovieClip : public Container {
 public:
     explicit MovieClip(std::shared_ptr<const ClipDef> def = nullptr);
+    ~MovieClip() override;
 
     int currentFrame() const { return current_; }
     int totalFrames() const { return timeline_ ? timeline_->frameCount : 1; }
@@ -157,8 +208,8 @@ public:
     void gotoAndPlay(std::string_view label);
     void nextFrame();
     void prevFrame();
-    void play() { playing_ = true; }
-    void stop() { playing_ = false; }
+    void play() { setPlaying(true); }
+    void stop() { setPlaying(false); }
     bool isPlaying() const { return playing_; }
     // Whether the object is a clip made to act as a button (hand cursor in the window).
     bool buttonMode = false;
@@ -175,6 +226,11 @@ private:
     void show(int frame);
     void buildFrame(int frame);
     void runScript(int frame);
+    void setPlaying(bool playing);
+    void setScriptPending(bool pending);
+    // Files the clip among those the next frame must tick (playing or with a script due).
+    void noteDue();
+    bool due_ = false;
 
     std::shared_ptr<const ClipDef> timeline_;
     int current_ = 1;
@@ -231,6 +287,14 @@ public:
 
     // Every object on the stage, back to front, this one first.
     std::vector<std::shared_ptr<DisplayObject>> allObjects();
+    // Every clip on the stage, back to front.
+    std::vector<std::shared_ptr<MovieClip>> allClips();
+    // Whether a clip on the stage plays or has its first script due: else a frame's ticks do
+    // nothing.
+    bool clipsDue() const;
+    // Every object on the stage that listens for the type, back to front. Kept at hand for the
+    // broadcast types (enter frame, activate, deactivate); others walk the tree.
+    std::vector<std::shared_ptr<DisplayObject>> listening(std::string_view type);
 
 private:
     double frameRate_ = 24;

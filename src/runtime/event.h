@@ -3,10 +3,12 @@
 // keeps one, and removing one that is absent does nothing. Dispatch walks a snapshot of the
 // list, so handlers may add and remove listeners (and tear whole scenes down) while it runs.
 #include <any>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace rt {
@@ -87,6 +89,12 @@ struct ListenerKey {
     bool operator==(const ListenerKey&) const = default;
 };
 
+struct ListenerKeyHash {
+    size_t operator()(const ListenerKey& k) const {
+        return std::hash<std::string>()(k.name) ^ (std::hash<const void*>()(k.owner) * 31);
+    }
+};
+
 class EventDispatcher {
 public:
     EventDispatcher() = default;
@@ -109,14 +117,38 @@ public:
 protected:
     // Calls the listeners registered here, on a snapshot of the list.
     void deliver(Event& event);
+    // Told when a type gains its first listener here (true) or loses its last (false).
+    virtual void listeningChanged(std::string_view /*type*/, bool /*listening*/) {}
 
 private:
-    struct Entry {
-        std::string type;
-        ListenerKey key;
-        std::shared_ptr<Handler> handler;
+    // One type's listeners in the order they were added. A dispatch holds the list it started
+    // on; a change made while one does goes to a copy, so that dispatch sees none of it.
+    struct Listeners {
+        struct Entry {
+            ListenerKey key;
+            std::shared_ptr<Handler> handler;  // null: removed
+        };
+        Listeners() = default;
+        Listeners(const Listeners& other);
+        std::vector<Entry> order;
+        size_t live = 0;
+        // Key -> its entry in order, once the list is long enough for a search to cost.
+        std::unique_ptr<std::unordered_map<ListenerKey, size_t, ListenerKeyHash>> at;
+        // The entry of a key, or order.size().
+        size_t find(const ListenerKey& key) const;
+        void add(ListenerKey key, Handler handler);
+        void remove(size_t i);
+        void reindex();
     };
-    std::vector<Entry> entries_;
+    struct Slot {
+        std::string type;
+        std::shared_ptr<Listeners> list;
+    };
+    Slot* slot(std::string_view type);
+    const Slot* slot(std::string_view type) const;
+    // The list of a type ready to be changed: unshared.
+    static Listeners& writable(Slot& slot);
+    std::vector<Slot> byType_;
 };
 
 }  // namespace rt

@@ -75,14 +75,13 @@ void Runtime::runFrame() {
         deliverInput(in);
     }
 
-    // Playheads and first-frame scripts, on a snapshot: scripts change the tree.
-    for (auto& o : stage_->allObjects())
-        if (auto* mc = dynamic_cast<MovieClip*>(o.get()); mc && mc->onStage()) mc->tick();
+    // Playheads and first-frame scripts, on a snapshot of every clip: scripts change the tree.
+    // When no clip on the stage plays or has a script due, the ticks would do nothing.
+    if (stage_->clipsDue())
+        for (auto& mc : stage_->allClips())
+            if (mc->onStage()) mc->tick();
 
-    std::vector<std::shared_ptr<DisplayObject>> listening;
-    for (auto& o : stage_->allObjects())
-        if (o->hasEventListener(events::EnterFrame)) listening.push_back(o);
-    for (auto& o : listening) {
+    for (auto& o : stage_->listening(events::EnterFrame)) {
         Event e(events::EnterFrame);
         o->EventDispatcher::dispatchEvent(e);
     }
@@ -166,10 +165,7 @@ void Runtime::dispatchInput(const Input& in) {
             service<AppLifecycle>().setActive(active);
             traceEffect("app", std::string(type));
             // Sent to every object that listens, as the platform broadcasts it.
-            std::vector<std::shared_ptr<DisplayObject>> listening;
-            for (auto& o : stage_->allObjects())
-                if (o->hasEventListener(type)) listening.push_back(o);
-            for (auto& o : listening) {
+            for (auto& o : stage_->listening(type)) {
                 Event e(type);
                 o->EventDispatcher::dispatchEvent(e);
             }

@@ -7,6 +7,7 @@
 #include <limits>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 #include "runtime/file_read.h"
 #include "runtime/log.h"
@@ -280,7 +281,7 @@ std::optional<std::string> StageData::read(const Json& doc, const std::string& s
             if (f.contains("label")) {
                 if (!optionalText(f, "label", text)) return at + ": label must be a text";
                 if (frameOfLabel(text) != 0) return source + ": label '" + text + "' used twice";
-                main_->labels[n] = text;
+                setMainLabel(n, text);
             }
             if (f.contains("caption")) {
                 if (!optionalText(f, "caption", text)) return at + ": caption must be a text";
@@ -305,6 +306,7 @@ std::optional<std::string> StageData::read(const Json& doc, const std::string& s
             if (!readInstance(j, d, main_->frameCount, r, "", "")) return r.error;
             d.index = main_->children.size();
             main_->children.push_back(std::move(d));
+            indexMain(main_->children.size() - 1);
         }
     }
     if (doc.contains("library")) {
@@ -317,14 +319,55 @@ std::optional<std::string> StageData::read(const Json& doc, const std::string& s
         }
     }
     // The same name on overlapping spans of one timeline would make lookups ambiguous.
-    for (size_t i = 0; i < main_->children.size(); ++i)
-        for (size_t k = i + 1; k < main_->children.size(); ++k) {
-            const auto& a = main_->children[i];
-            const auto& b = main_->children[k];
-            if (a.name == b.name && a.from <= b.to && b.from <= a.to)
-                return source + ": '" + a.name + "' stands twice on frame " + std::to_string(std::max(a.from, b.from));
-        }
+    if (ambiguous_) return source + ": " + firstClash();
     return std::nullopt;
+}
+
+void StageData::indexMain(size_t i) {
+    const InstanceDef& d = main_->children[i];
+    auto& frames = main_->onFrame;
+    if (frames.size() <= static_cast<size_t>(d.to)) frames.resize(static_cast<size_t>(d.to) + 1);
+    for (int f = d.from; f <= d.to; ++f) frames[static_cast<size_t>(f)].push_back(static_cast<std::uint32_t>(i));
+
+    auto& spans = spans_[d.name];
+    // The neighbours on either side are the only spans that can meet this one.
+    auto next = std::lower_bound(spans.begin(), spans.end(), d.from, [](const Span& s, int f) { return s.first < f; });
+    const bool clash = (next != spans.end() && next->first <= d.to) || (next != spans.begin() && std::prev(next)->last >= d.from);
+    if (clash) ambiguous_ = true;
+    else spans.insert(next, Span{d.from, d.to, i});
+}
+
+void StageData::setMainLabel(int frame, const std::string& label) {
+    auto& labels = main_->labels;
+    if (auto old = labels.find(frame); old != labels.end()) main_->labelFrames.erase(old->second);
+    labels[frame] = label;
+    main_->labelFrames[label] = frame;
+}
+
+std::string StageData::firstClash() const {
+    // The pair an all-pairs scan meets first: the lowest first instance, then the lowest second.
+    std::unordered_map<std::string_view, std::vector<size_t>> byName;
+    const auto& all = main_->children;
+    for (size_t i = 0; i < all.size(); ++i) byName[all[i].name].push_back(i);
+    size_t bestA = all.size(), bestB = all.size();
+    for (const auto& [name, group] : byName)
+        for (size_t x = 0; x < group.size() && group[x] < bestA; ++x) {
+            const InstanceDef& a = all[group[x]];
+            for (size_t y = x + 1; y < group.size(); ++y) {
+                const InstanceDef& b = all[group[y]];
+                if (a.from <= b.to && b.from <= a.to) {
+                    if (group[x] < bestA || (group[x] == bestA && group[y] < bestB)) {
+                        bestA = group[x];
+                        bestB = group[y];
+                    }
+                    break;
+                }
+            }
+        }
+    if (bestA == all.size()) return "instances of one name overlap";
+    const InstanceDef& a = all[bestA];
+    const InstanceDef& b = all[bestB];
+    return "'" + a.name + "' stands twice on frame " + std::to_string(std::max(a.from, b.from));
 }
 
 std::shared_ptr<const ClipDef> StageData::symbol(const std::string& name) const {
@@ -332,10 +375,36 @@ std::shared_ptr<const ClipDef> StageData::symbol(const std::string& name) const 
     return it == library_.end() ? nullptr : it->second;
 }
 
-int StageData::frameOfLabel(const std::string& label) const {
-    for (const auto& [frame, l] : main_->labels)
+int ClipDef::frameOfLabel(std::string_view label) const {
+    if (indexed) {
+        auto it = labelFrames.find(label);
+        return it == labelFrames.end() ? 0 : it->second;
+    }
+    for (const auto& [frame, l] : labels)
         if (l == label) return frame;
     return 0;
+}
+
+int StageData::frameOfLabel(const std::string& label) const { return main_->frameOfLabel(label); }
+
+const InstanceDef* StageData::child(const ClipDef& clip, int frame, std::string_view name) const {
+    if (&clip == main_.get() && !ambiguous_) {
+        auto named = spans_.find(name);
+        if (named == spans_.end()) return nullptr;
+        const auto& spans = named->second;
+        if (frame == 0) {
+            size_t last = 0;
+            for (const Span& s : spans) last = std::max(last, s.index);
+            return &main_->children[last];
+        }
+        auto it = std::upper_bound(spans.begin(), spans.end(), frame, [](int f, const Span& s) { return f < s.first; });
+        if (it == spans.begin() || std::prev(it)->last < frame) return nullptr;
+        return &main_->children[std::prev(it)->index];
+    }
+    const InstanceDef* found = nullptr;
+    for (const auto& d : clip.children)
+        if (d.name == name && (frame == 0 || (d.from <= frame && frame <= d.to))) found = &d;
+    return found;
 }
 
 const InstanceDef* StageData::findOnFrame(int frame, const std::string& path) const {
@@ -344,10 +413,7 @@ const InstanceDef* StageData::findOnFrame(int frame, const std::string& path) co
     int at = frame;
     while (clip) {
         const auto dot = rest.find('.');
-        const std::string_view name = rest.substr(0, dot);
-        const InstanceDef* found = nullptr;
-        for (const auto& d : clip->children)
-            if (d.name == name && (at == 0 || (d.from <= at && at <= d.to))) found = &d;
+        const InstanceDef* found = child(*clip, at, rest.substr(0, dot));
         if (!found || dot == std::string_view::npos) return found;
         clip = found->clip.get();
         rest.remove_prefix(dot + 1);
@@ -372,8 +438,7 @@ using ClipFrames = std::map<const ClipDef*, int>;
 
 void draw(const ClipDef& clip, int frame, int parent, const Matrix& at, bool shown, const ClipFrames& frames,
           std::vector<Drawn>& out) {
-    for (const auto& d : clip.children) {
-        if (frame < d.from || frame > d.to) continue;
+    clip.forEachOn(frame, [&](const InstanceDef& d) {
         const Matrix m = at * Matrix::compose(d.rect.x + d.pivot.x, d.rect.y + d.pivot.y, d.rotation, 1, 1);
         const Point corners[4] = {m.apply({-d.pivot.x, -d.pivot.y}),
                                   m.apply({d.rect.width - d.pivot.x, -d.pivot.y}),
@@ -399,7 +464,7 @@ void draw(const ClipDef& clip, int frame, int parent, const Matrix& at, bool sho
             draw(*d.clip, it == frames.end() ? 1 : it->second, self, m, e.shown, frames, out);
         }
         out[static_cast<size_t>(self)].end = out.size();
-    }
+    });
 }
 
 std::string pathOf(const std::vector<Drawn>& list, size_t i) {
@@ -438,10 +503,7 @@ std::vector<const InstanceDef*> chainTo(const StageData& data, int frame, const 
     std::string_view rest = path;
     for (int at = frame; clip; at = 0) {
         const auto dot = rest.find('.');
-        const std::string_view name = rest.substr(0, dot);
-        const InstanceDef* found = nullptr;
-        for (const auto& d : clip->children)
-            if (d.name == name && (at == 0 || (d.from <= at && at <= d.to))) found = &d;
+        const InstanceDef* found = data.child(*clip, at, rest.substr(0, dot));
         if (!found) return {};
         chain.push_back(found);
         if (dot == std::string_view::npos) return chain;

@@ -1,11 +1,14 @@
 #pragma once
 // Authored content: the frames of the game timeline and every placed instance, read from
 // assets/stage/*.json (the format is described in docs/stage-data.md).
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/geometry.h"
@@ -48,6 +51,25 @@ struct ClipDef {
     std::map<int, std::string> pictures; // frame -> what the window draws on it (see InstanceDef)
     std::vector<InstanceDef> children;
     bool autoplay = false;  // plays by itself from frame 1 when created
+
+    // Lookups over the above, kept by StageData for the main timeline as documents add to it.
+    // A timeline without them (the small ones of clips) is searched in full.
+    bool indexed = false;
+    std::map<std::string, int, std::less<>> labelFrames;  // label -> its frame
+    std::vector<std::vector<std::uint32_t>> onFrame;      // frame -> children standing there, in order
+
+    // The frame carrying a label, or 0.
+    int frameOfLabel(std::string_view label) const;
+    // Calls f with each child whose span covers the frame, in authored order.
+    template <class F>
+    void forEachOn(int frame, F&& f) const {
+        if (!indexed) {
+            for (const auto& d : children)
+                if (d.from <= frame && frame <= d.to) f(d);
+        } else if (frame >= 0 && static_cast<size_t>(frame) < onFrame.size()) {
+            for (const std::uint32_t i : onFrame[static_cast<size_t>(frame)]) f(children[i]);
+        }
+    }
 };
 
 class StageData {
@@ -78,14 +100,39 @@ public:
     int frameOfLabel(const std::string& label) const;
     // The instance named by a dotted path as it stands on frame `frame` of the main timeline.
     const InstanceDef* findOnFrame(int frame, const std::string& path) const;
+    // The child of that name of a timeline standing on `frame` (0: on any frame; the last
+    // authored when several do), or null.
+    const InstanceDef* child(const ClipDef& clip, int frame, std::string_view name) const;
 
 private:
     std::optional<std::string> read(const Json& doc, const std::string& source);
+    // Files an instance just added to the main timeline under its frames and its name.
+    void indexMain(size_t i);
+    void setMainLabel(int frame, const std::string& label);
+    // The first pair of main-timeline instances of one name on overlapping spans, as an error.
+    std::string firstClash() const;
 
-    std::shared_ptr<ClipDef> main_ = std::make_shared<ClipDef>();
+    std::shared_ptr<ClipDef> main_ = [] {
+        auto m = std::make_shared<ClipDef>();
+        m->indexed = true;
+        return m;
+    }();
     std::map<std::string, std::shared_ptr<const ClipDef>> library_;
     std::vector<int> scriptless_;
     std::vector<PictureUse> pictureUses_;
+    // The spans of the main timeline's instances by name, in frame order: the spans of one name
+    // never overlap, so a frame finds at most one.
+    struct Span {
+        int first, last;
+        size_t index;
+    };
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    std::unordered_map<std::string, std::vector<Span>, NameHash, std::equal_to<>> spans_;
+    // Two instances of one name share a frame (the load was refused): lookups search in full.
+    bool ambiguous_ = false;
 };
 
 // Where the code expects instances. Each layer declares the instances it looks up, on the

@@ -244,5 +244,147 @@ TEST_F(EventsTest, RedrawRequestedByAnInputHandlerDrawsOnceRightAfterIt) {
     EXPECT_EQ(runtime->immediateRedraws(), 2u);
 }
 
+// The same rules for a short list and for one long enough to keep its keys indexed.
+TEST_F(EventsTest, ListsOfAnyLengthKeepTheirOrderAndEachDispatchItsSnapshot) {
+    for (const int n : {3, 20}) {
+        SCOPED_TRACE(n);
+        EventDispatcher d;
+        std::vector<std::string> heard;
+        auto name = [](int i) { return "l" + std::to_string(i); };
+        auto record = [&heard](std::string what) { return [&heard, what](Event&) { heard.push_back(what); }; };
+        d.addEventListener("x", name(0), [&](Event&) {
+            heard.push_back(name(0));
+            d.removeEventListener("x", name(n - 1));
+            d.removeEventListener("x", name(1));
+            d.addEventListener("x", name(1), record("l1 again"));
+            d.addEventListener("x", "new", record("new"));
+        });
+        for (int i = 1; i < n; ++i) d.addEventListener("x", name(i), record(name(i)));
+        std::vector<std::string> all;
+        for (int i = 0; i < n; ++i) all.push_back(name(i));
+
+        Event e("x");
+        d.dispatchEvent(e);
+        EXPECT_EQ(heard, all) << "removed during the dispatch: still heard; added: not yet";
+        std::vector<std::pair<std::string, std::string>> next{{name(0), name(0)}};  // key, what it says
+        for (int i = 2; i < n - 1; ++i) next.emplace_back(name(i), name(i));
+        next.emplace_back(name(1), "l1 again");
+        next.emplace_back("new", "new");
+        EXPECT_EQ(d.listenerCount("x"), next.size());
+        EXPECT_TRUE(d.hasListener("x", name(1)));
+        EXPECT_FALSE(d.hasListener("x", name(n - 1)));
+
+        // Removing every other one (the changer first) leaves the rest in order.
+        std::vector<std::string> left;
+        for (size_t i = 0; i < next.size(); ++i) {
+            if (i % 2 == 0) d.removeEventListener("x", next[i].first);
+            else left.push_back(next[i].second);
+        }
+        heard.clear();
+        d.dispatchEvent(e);
+        EXPECT_EQ(heard, left);
+        EXPECT_EQ(d.listenerCount("x"), left.size());
+        d.removeAllListeners();
+        EXPECT_FALSE(d.hasEventListener("x"));
+    }
+}
+
+TEST_F(EventsTest, ADispatcherDroppedByItsOwnListenerStillRunsTheRestOfItsList) {
+    auto d = std::make_unique<EventDispatcher>();
+    std::vector<std::string> heard;
+    d->addEventListener("x", "drop", [&](Event&) {
+        heard.push_back("drop");
+        d.reset();
+    });
+    d->addEventListener("x", "after", [&](Event&) { heard.push_back("after"); });
+    Event e("x");
+    d->dispatchEvent(e);
+    EXPECT_EQ(heard, (std::vector<std::string>{"drop", "after"}));
+    EXPECT_EQ(d, nullptr);
+}
+
+// Enter-frame listeners are kept at hand rather than looked for, yet heard as before: once a
+// frame each, back to front on the stage, and only while on it.
+TEST_F(EventsTest, EnterFrameIsHeardBackToFrontByWhatListensOnTheStage) {
+    auto root = makeRoot(R"({"frameCount": 1, "instances": [
+      {"name": "door", "kind": "button", "rect": [0, 0, 10, 10]},
+      {"name": "bar", "kind": "clip", "rect": [0, 0, 10, 10],
+       "clip": {"children": [{"name": "light", "kind": "clip", "rect": [0, 0, 1, 1]}]}}]})");
+    std::vector<std::string> heard;
+    auto listen = [&](DisplayObject& o, std::string name) {
+        o.addEventListener(events::EnterFrame, "tick", [&heard, name](Event&) { heard.push_back(name); });
+    };
+    auto loose = std::make_shared<MovieClip>();
+    listen(*loose, "loose");
+    listen(root->get("bar.light"), "light");
+    listen(root->get("door"), "door");
+    listen(runtime->stage(), "stage");
+    listen(*root, "root");
+    listen(root->get("bar"), "bar");
+    runtime->runFrame();
+    EXPECT_EQ(heard, (std::vector<std::string>{"stage", "root", "door", "bar", "light"}));
+
+    root->addChild(root->find("door")->shared_from_this());  // now in front of the bar
+    root->get("bar").removeEventListener(events::EnterFrame, "tick");
+    root->get<Container>("bar").addChild(loose);
+    heard.clear();
+    runtime->runFrame();
+    EXPECT_EQ(heard, (std::vector<std::string>{"stage", "root", "light", "loose", "door"}));
+
+    root->get<Container>("bar").removeChild(*loose);
+    root->get("bar.light").removeAllListeners();
+    heard.clear();
+    runtime->runFrame();
+    EXPECT_EQ(heard, (std::vector<std::string>{"stage", "root", "door"}));
+
+    // Many listeners: the same order.
+    std::vector<std::string> expected{"stage", "root", "early", "door"};
+    for (int i = 0; i < 9; ++i) {
+        auto extra = std::make_shared<DisplayObject>();
+        listen(*extra, "extra" + std::to_string(i));
+        expected.push_back("extra" + std::to_string(i));
+        root->addChild(extra);
+    }
+    auto early = std::make_shared<DisplayObject>();
+    listen(*early, "early");
+    root->addChildAt(early, 0);
+    heard.clear();
+    runtime->runFrame();
+    EXPECT_EQ(heard, expected);
+}
+
+// A mask is not drawn, so it takes no touch, while an object on the stage has it as its mask.
+TEST_F(EventsTest, AnObjectTakesNoTouchWhileAnObjectOnTheStageMasksWithIt) {
+    auto root = makeRoot(R"({"frameCount": 1, "instances": [
+      {"name": "safe", "kind": "button", "rect": [0, 0, 100, 100]}]})");
+    auto cover = std::make_shared<Bitmap>(std::make_shared<BitmapData>(100, 100, 0xFFFFFFFF));
+    cover->setName("cover");
+    root->addChild(cover);
+    auto safe = root->find("safe")->shared_from_this();
+    auto under = [&] {
+        const auto hit = runtime->stage().hitTest({50, 50});
+        return hit.under ? hit.under->name() : std::string("none");
+    };
+    EXPECT_EQ(under(), "cover");
+    safe->mask = cover;
+    EXPECT_EQ(under(), "safe");
+    const std::shared_ptr<DisplayObject> copy = safe->mask;  // a copy masks nothing
+    root->removeChild(*safe);
+    EXPECT_EQ(under(), "cover") << "its holder left the stage";
+    root->addChildAt(safe, 0);
+    EXPECT_EQ(under(), "safe");
+    {
+        auto other = std::make_shared<DisplayObject>();
+        other->mask = cover;
+        safe->mask = nullptr;
+        EXPECT_EQ(under(), "cover") << "held only by an object off the stage";
+        root->addChild(other);
+        EXPECT_EQ(under(), "safe");
+        root->removeChild(*other);
+    }
+    EXPECT_EQ(under(), "cover") << "its last holder is gone";
+    EXPECT_EQ(copy.get(), cover.get());
+}
+
 }  // namespace
 }  // namespace rt

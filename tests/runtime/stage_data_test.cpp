@@ -76,6 +76,11 @@ TEST(StageDataTest, BrokenDocumentsAreRefusedWithTheirReason) {
         {R"({"instances": [{"name": "a", "frames": [1,3], "rect": [0,0,1,1]},
                            {"name": "a", "frames": [3,4], "rect": [0,0,1,1]}]})", "stands twice on frame 3"},
         {R"({"frames": [{"frame": 1, "label": "x"}, {"frame": 2, "label": "x"}]})", "used twice"},
+        // Of several clashes, the one with the earliest first instance.
+        {R"({"instances": [{"name": "a", "frames": [1,5], "rect": [0,0,1,1]},
+                           {"name": "b", "frames": 1, "rect": [0,0,1,1]},
+                           {"name": "b", "frames": 1, "rect": [0,0,1,1]},
+                           {"name": "a", "frames": 4, "rect": [0,0,1,1]}]})", "'a' stands twice on frame 4"},
     };
     for (const auto& c : cases) {
         StageData d;
@@ -367,6 +372,39 @@ TEST(StageDataTest, TheCheckNamesAHotspotThatWhatIsDrawnAboveItCoversWholly) {
             partly.push_back(line);
         }
     EXPECT_EQ(partly, (std::vector<std::string>{"chest.lock@1: chest.lid", "lamp@2: beam", "box@2: lidOfBox"}));
+}
+
+TEST(StageDataTest, ANameStandsOnManySpansAcrossDocumentsButNeverTwiceOnAFrame) {
+    StageData d;
+    ASSERT_FALSE(d.addDocument(*parseJson(R"({"frameCount": 6, "instances": [
+      {"name": "back", "kind": "button", "frames": 1, "rect": [0,0,1,1]},
+      {"name": "back", "kind": "button", "frames": [2, 3], "rect": [0,0,1,1]},
+      {"name": "lid", "kind": "clip", "frames": [4, 5], "rect": [0,0,1,1],
+       "clip": {"children": [{"name": "knob", "kind": "button", "rect": [0,0,1,1]}]}}]})").value, "one"));
+    ASSERT_FALSE(d.addDocument(*parseJson(R"({"instances": [
+      {"name": "back", "kind": "button", "frames": 5, "rect": [0,0,1,1]}]})").value, "two"));
+    struct Case {
+        int frame;
+        const char* path;
+        int from;  // of the instance found; 0: none
+    } cases[] = {{1, "back", 1}, {3, "back", 2}, {4, "back", 0}, {5, "back", 5}, {6, "back", 0},
+                 {5, "lid", 4}, {5, "lid.knob", 1}, {3, "lid.knob", 0}, {2, "nobody", 0}};
+    for (const auto& c : cases) {
+        const InstanceDef* found = d.findOnFrame(c.frame, c.path);
+        EXPECT_EQ(found ? found->from : 0, c.from) << c.path << " on " << c.frame;
+    }
+    EXPECT_EQ(d.main()->children.size(), 4u);
+    int onFive = 0;
+    d.main()->forEachOn(5, [&](const InstanceDef&) { ++onFive; });
+    EXPECT_EQ(onFive, 2);
+
+    auto err = d.addDocument(*parseJson(R"({"instances": [
+      {"name": "lid", "kind": "button", "frames": [5, 6], "rect": [0,0,1,1]}]})").value, "three");
+    ASSERT_TRUE(err);
+    EXPECT_EQ(*err, "three: 'lid' stands twice on frame 5");
+    err = d.addDocument(Json::object(), "four");
+    ASSERT_TRUE(err) << "the clash stays in the data";
+    EXPECT_EQ(*err, "four: 'lid' stands twice on frame 5");
 }
 
 }  // namespace

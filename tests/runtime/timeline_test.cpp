@@ -152,5 +152,119 @@ TEST_F(TimelineTest, InstancesSeenByAScriptAreThoseOfItsFrame) {
     EXPECT_TRUE(sawKey);
 }
 
+// A frame ticks the clips that stood on the stage when its ticks began, back to front: one that
+// an earlier script sets playing moves on in that frame, one built by an earlier tick waits.
+TEST_F(TimelineTest, AFrameTicksTheClipsOfTheStageAsItStoodWhenTheTicksBegan) {
+    auto root = makeRoot(kTimeline);
+    const double frame = 1000.0 / 24;
+    runtime->advance(frame);
+    bool lidStarted = false;
+    root->addFrameScript(2, [&] { root->clip("bar").play(); });
+    root->addFrameScript(4, [&] { root->clip("lid").addFrameScript(1, [&] { lidStarted = true; }); });
+    root->play();
+    runtime->advance(frame);
+    EXPECT_EQ(root->currentFrame(), 2);
+    EXPECT_EQ(root->clip("bar").currentFrame(), 2) << "started by the root's script, ticked after it";
+    runtime->advance(2 * frame);
+    EXPECT_EQ(root->currentFrame(), 4);
+    EXPECT_FALSE(lidStarted) << "built by the root's tick: its first script waits for the next frame";
+    runtime->advance(frame);
+    EXPECT_TRUE(lidStarted);
+
+    root->stop();
+    root->clip("bar").stop();
+    const int barAt = root->clip("bar").currentFrame();
+    runtime->advance(1000);
+    EXPECT_EQ(root->currentFrame(), 5);
+    EXPECT_EQ(root->clip("bar").currentFrame(), barAt);
+}
+
+TEST_F(TimelineTest, RebuiltInstancesGoAfterTheLastOneAuthoredBeforeThemWhereverCodeMovedIt) {
+    auto root = makeRoot(R"({"frameCount": 2, "instances": [
+      {"name": "a", "kind": "button", "frames": [1, 2], "rect": [0, 0, 1, 1]},
+      {"name": "b", "kind": "button", "frames": 1, "rect": [0, 0, 1, 1]},
+      {"name": "c", "kind": "button", "frames": [1, 2], "rect": [0, 0, 1, 1]},
+      {"name": "d", "kind": "button", "frames": 2, "rect": [0, 0, 1, 1]},
+      {"name": "e", "kind": "button", "frames": 2, "rect": [0, 0, 1, 1]}]})");
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (const auto& c : root->children()) out.push_back(c->name());
+        return out;
+    };
+    auto made = std::make_shared<DisplayObject>();
+    made->setName("made");
+    root->addChild(made);
+    root->addChild(root->find("a")->shared_from_this());  // brought to the front
+    ASSERT_EQ(names(), (std::vector<std::string>{"b", "c", "made", "a"}));
+    root->gotoAndStop(2);
+    EXPECT_EQ(names(), (std::vector<std::string>{"c", "made", "a", "d", "e"}));
+    root->gotoAndStop(1);
+    EXPECT_EQ(names(), (std::vector<std::string>{"c", "made", "a", "b"}));
+}
+
+// Lookups by name, in a small container and in one large enough to keep them indexed.
+TEST_F(TimelineTest, ChildrenAreFoundByNameThroughRenamesMovesAndTwins) {
+    for (const int n : {4, 40}) {
+        SCOPED_TRACE(n);
+        Container box, other;
+        std::vector<std::shared_ptr<DisplayObject>> kids;
+        for (int i = 0; i < n; ++i) {
+            kids.push_back(std::make_shared<DisplayObject>());
+            kids.back()->setName(i == 1 || i == n - 1 ? "twin" : "n" + std::to_string(i));
+            box.addChild(kids.back());
+        }
+        EXPECT_EQ(box.getChildByName("twin"), kids[1].get()) << "the first of two in order";
+        EXPECT_EQ(box.getChildByName("n2"), kids[2].get());
+        EXPECT_EQ(box.getChildByName("nobody"), nullptr);
+        kids[1]->setName("single");
+        EXPECT_EQ(box.getChildByName("twin"), kids[n - 1].get());
+        EXPECT_EQ(box.getChildByName("single"), kids[1].get());
+        box.addChildAt(kids[n - 1], 0);  // moved within: now first of the two
+        kids[1]->setName("twin");
+        EXPECT_EQ(box.getChildByName("twin"), kids[n - 1].get());
+        other.addChild(kids[2]);
+        EXPECT_EQ(box.getChildByName("n2"), nullptr);
+        EXPECT_EQ(other.getChildByName("n2"), kids[2].get());
+        box.removeChild(*kids[n - 1]);
+        EXPECT_EQ(box.getChildByName("twin"), kids[1].get());
+        kids[n - 1]->setName("gone");
+        EXPECT_EQ(box.getChildByName("gone"), nullptr);
+    }
+
+    // A scene of many instances, each name on both frames as two instances.
+    std::string instances;
+    for (int i = 0; i < 40; ++i)
+        for (int f = 1; f <= 2; ++f)
+            instances += std::string(instances.empty() ? "" : ",") + R"({"name": "spot)" + std::to_string(i) +
+                         R"(", "kind": "button", "frames": )" + std::to_string(f) + R"(, "rect": [0, 0, 1, 1]})";
+    auto root = makeRoot(R"({"frameCount": 2, "instances": [)" + instances + "]}");
+    auto* first = root->find("spot7");
+    root->gotoAndStop(2);
+    ASSERT_NE(root->find("spot7"), nullptr);
+    EXPECT_NE(root->find("spot7"), first);
+    EXPECT_EQ(root->find("spot7")->def()->from, 2);
+    EXPECT_EQ(root->numChildren(), 40u);
+}
+
+// Labels of the main timeline come from an index kept as documents add them; a clip's own
+// labels are searched.
+TEST_F(TimelineTest, LabelsAreFoundAfterLaterDocumentsRelabelFrames) {
+    auto& data = runtime->stageData();
+    ASSERT_FALSE(data.addDocument(*parseJson(R"({"frameCount": 3, "frames": [{"frame": 2, "label": "x"}],
+      "instances": [{"name": "box", "kind": "clip", "rect": [0, 0, 1, 1],
+                     "clip": {"frames": ["shut", {"label": "open"}]}}]})").value, "one"));
+    ASSERT_FALSE(data.addDocument(*parseJson(R"({"frames": [{"frame": 2, "label": "y"}]})").value, "two"));
+    EXPECT_EQ(data.frameOfLabel("x"), 0);
+    EXPECT_EQ(data.frameOfLabel("y"), 2);
+    ASSERT_FALSE(data.addDocument(*parseJson(R"({"frames": [{"frame": 3, "label": "x"}]})").value, "three"));
+    EXPECT_EQ(data.frameOfLabel("x"), 3);
+    auto root = std::make_shared<MovieClip>(data.main());
+    runtime->stage().addChild(root);
+    root->gotoAndStop("y");
+    EXPECT_EQ(root->currentFrame(), 2);
+    root->clip("box").gotoAndStop("open");
+    EXPECT_EQ(root->clip("box").currentFrame(), 2);
+}
+
 }  // namespace
 }  // namespace rt
