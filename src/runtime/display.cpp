@@ -472,9 +472,17 @@ void MovieClip::tick() {
         return;
     }
     if (!playing_) return;
-    const int next = current_ < totalFrames() ? current_ + 1 : 1;
+    const bool once = timeline_ && !timeline_->loop;
+    const int last = totalFrames();
+    if (once && current_ == last) {  // sent playing on its last frame
+        stop();
+        return;
+    }
+    const int next = current_ < last ? current_ + 1 : 1;
     if (next == current_) return;
     buildFrame(next);
+    // Stopped before the frame's script runs, so that the script may send it on again.
+    if (once && next == last) stop();
     runScript(next);
 }
 

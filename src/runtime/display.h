@@ -218,7 +218,8 @@ public:
     void addFrameScript(int frame, std::function<void()> script);
 
     // Called by the loop once per displayed frame: runs the script of a frame shown at creation,
-    // or advances a playing clip by one frame (wrapping to 1 after the last).
+    // or advances a playing clip by one frame (wrapping to 1 after the last, or stopping on the
+    // last when its timeline does not loop).
     void tick();
 
 private:

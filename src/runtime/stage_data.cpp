@@ -161,6 +161,7 @@ bool readClip(const Json& j, ClipDef& clip, Reader& r, const std::string& owner,
     const std::string at = named(owner, path);
     if (!j.is_object()) return r.fail(at + ": clip must be an object");
     if (!optionalFlag(j, "autoplay", clip.autoplay)) return r.fail(at + ": clip autoplay must be true or false");
+    if (!optionalFlag(j, "loop", clip.loop)) return r.fail(at + ": clip loop must be true or false");
     if (j.contains("frames")) {
         const Json& f = j["frames"];
         if (!f.is_array() || f.empty()) return r.fail(at + ": clip frames must be a non-empty list");

@@ -51,6 +51,8 @@ struct ClipDef {
     std::map<int, std::string> pictures; // frame -> what the window draws on it (see InstanceDef)
     std::vector<InstanceDef> children;
     bool autoplay = false;  // plays by itself from frame 1 when created
+    // Playing on from the last frame goes back to frame 1; otherwise the clip stops there.
+    bool loop = true;
 
     // Lookups over the above, kept by StageData for the main timeline as documents add to it.
     // A timeline without them (the small ones of clips) is searched in full.

@@ -11,6 +11,7 @@
 
 #include "game/levels/inventory.h"
 #include "game/scene_listeners.h"
+#include "game_fixture.h"
 #include "runtime/fixture.h"
 
 namespace game {
@@ -304,6 +305,50 @@ TEST_F(InventoryTest, AnExaminedItemOutlivesAnotherSelection) {
     tapSlot(3);
     EXPECT_EQ(states(), (States{2, 1, 3, 1, 1}));
     EXPECT_EQ(litSlots(), std::vector<int>{3});
+}
+
+// The shipped sparkle in level 1: placed at the slot's origin, its burst centred on the slot and
+// passing taps through to it; one picture per frame, then the empty last frame, where it stops
+// and leaves the frames' ticks with nothing to do.
+class ShippedSparkleTest : public testing::GameTest {};
+
+TEST_F(ShippedSparkleTest, BurstsOverTheSlotOnceAndStopsOnItsEmptyFrame) {
+    startOnMainMenu();
+    run("tap playBut");
+    wait(1000);
+    ASSERT_FALSE(runtime().stage().clipsDue());
+    bool item = false;
+    game().level(1).inventory.pickUp(2, 2, item);
+    const auto sparkle = game().effektne;
+    ASSERT_TRUE(sparkle);
+    const rt::DisplayObject& slot = at("LV1asi2");
+    EXPECT_EQ(sparkle->x, slot.x);
+    EXPECT_EQ(sparkle->y, slot.y);
+    EXPECT_EQ(sparkle->parent(), &clipAt("LV1kogum"));
+    ASSERT_EQ(sparkle->numChildren(), 1u);
+    const rt::Rect burst = sparkle->getChildAt(0).stageBounds(), box = slot.stageBounds();
+    EXPECT_NEAR(burst.x + burst.width / 2, box.x + box.width / 2, 4);
+    EXPECT_NEAR(burst.y + burst.height / 2, box.y + box.height / 2, 4);
+    EXPECT_GT(burst.width, box.width);
+
+    run("tap LV1asi2");
+    EXPECT_TRUE(game().level(1).inventory.lit(2)) << "the tap went to the sparkle, not the slot";
+
+    // What it draws, frame by frame, until it stops (the frame it was made in may show twice).
+    const auto drawn = [&] { return sparkle->numChildren() ? sparkle->getChildAt(0).picture : ""; };
+    std::vector<std::string> shown{drawn()};
+    for (int n = 0; n < 12 && sparkle->isPlaying(); ++n) {
+        wait(1000.0 / 24);
+        if (drawn() != shown.back()) shown.push_back(drawn());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"shell/sparkle-1", "shell/sparkle-2", "shell/sparkle-3", "shell/sparkle-4",
+                                               "shell/sparkle-5", "shell/sparkle-6", "shell/sparkle-7", ""}));
+    EXPECT_FALSE(sparkle->isPlaying());
+    EXPECT_EQ(sparkle->currentFrame(), sparkle->totalFrames());
+    EXPECT_FALSE(runtime().stage().clipsDue());
+    wait(1000);
+    EXPECT_EQ(sparkle->currentFrame(), sparkle->totalFrames());
+    EXPECT_EQ(sparkle->numChildren(), 0u);
 }
 
 }  // namespace

@@ -124,6 +124,7 @@ TEST(StageDataTest, AMistypedFieldIsOneLineNamingTheFileTheInstanceAndTheField) 
         {R"({"instances": [5]})", "t: an instance must be an object"},
         {R"({"instances": [{"name": "a", "rect": [0,0,1,1], "clip": {"autoplay": "no"}}]})",
          "t: instance 'a': clip autoplay must be true or false"},
+        {R"({"library": {"siuh": {"loop": 0}}})", "t: symbol 'siuh': clip loop must be true or false"},
         {R"({"instances": [{"name": "a", "rect": [0,0,1,1], "clip": {"frames": ["x", {"caption": 5}]}}]})",
          "t: instance 'a': clip frame 2: caption must be a text"},
         {R"({"instances": [{"name": "a", "rect": [0,0,1,1], "clip": {"frames": [{"label": false}]}}]})",
@@ -182,7 +183,7 @@ TEST(StageDataTest, OptionalFieldsAreTakenAsWritten) {
       "frames": [{"frame": 1, "label": "one", "caption": "first"}],
       "instances": [{"name": "a", "rect": [0, 0, 10, 20], "pivot": "center", "rotation": -30, "visible": false,
                      "buttonMode": true, "overlay": true, "caption": "a clip",
-                     "clip": {"autoplay": true, "frames": ["x", {"label": "y", "caption": "why"}],
+                     "clip": {"autoplay": true, "loop": false, "frames": ["x", {"label": "y", "caption": "why"}],
                               "children": [{"name": "t", "kind": "text", "frames": 2, "rect": [1, 2, 3, 4], "text": "hi"}]}}],
       "library": {"siuh": {"frames": ["sparkle"]}}})").value, "t"));
     const InstanceDef* a = d.findOnFrame(2, "a");
@@ -195,6 +196,8 @@ TEST(StageDataTest, OptionalFieldsAreTakenAsWritten) {
     EXPECT_EQ(a->pivot.y, 10);
     ASSERT_TRUE(a->clip);
     EXPECT_TRUE(a->clip->autoplay);
+    EXPECT_FALSE(a->clip->loop);
+    EXPECT_TRUE(d.symbol("siuh")->loop);
     EXPECT_EQ(a->clip->labels.at(2), "y");
     EXPECT_EQ(a->clip->captions.at(2), "why");
     EXPECT_EQ(d.findOnFrame(1, "a.t")->text, "hi");

@@ -179,6 +179,38 @@ TEST_F(TimelineTest, AFrameTicksTheClipsOfTheStageAsItStoodWhenTheTicksBegan) {
     EXPECT_EQ(root->clip("bar").currentFrame(), barAt);
 }
 
+// A clip that does not loop plays to its last frame and stops there: no clip is left due, so the
+// frames' ticks are skipped; playing it on from there does not wrap, and a move sends it again.
+TEST_F(TimelineTest, AClipThatDoesNotLoopPlaysOnceAndStopsOnItsLastFrame) {
+    auto root = makeRoot(R"({"frameCount": 1, "library": {"burst": {"autoplay": true, "loop": false,
+      "frames": ["a", "b", "c"], "children": [{"name": "spark", "kind": "shape", "frames": [1, 2], "rect": [0, 0, 9, 9]}]}}})");
+    const double frame = 1000.0 / 24;
+    runtime->advance(frame);
+    auto burst = instantiateSymbol(runtime->stageData().symbol("burst"), "burst");
+    root->addChild(burst);
+    std::vector<int> seen;
+    for (int n = 0; n < 6; ++n) {
+        runtime->advance(frame);
+        seen.push_back(burst->currentFrame());
+    }
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 3, 3, 3}));
+    EXPECT_FALSE(burst->isPlaying());
+    EXPECT_EQ(burst->numChildren(), 0u);
+    EXPECT_FALSE(runtime->stage().clipsDue());
+
+    burst->play();
+    runtime->advance(frame);
+    EXPECT_EQ(burst->currentFrame(), 3);
+    EXPECT_FALSE(burst->isPlaying());
+    EXPECT_FALSE(runtime->stage().clipsDue());
+
+    burst->addFrameScript(3, [&] { burst->gotoAndPlay(2); });
+    burst->gotoAndPlay(1);
+    runtime->advance(frame * 2);
+    EXPECT_EQ(burst->currentFrame(), 2) << "its last frame's script sent it on again";
+    EXPECT_TRUE(burst->isPlaying());
+}
+
 TEST_F(TimelineTest, RebuiltInstancesGoAfterTheLastOneAuthoredBeforeThemWhereverCodeMovedIt) {
     auto root = makeRoot(R"({"frameCount": 2, "instances": [
       {"name": "a", "kind": "button", "frames": [1, 2], "rect": [0, 0, 1, 1]},

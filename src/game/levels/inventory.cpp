@@ -124,6 +124,9 @@ void Inventory::sparkleAt(int slot) {
     const auto& at = slotClip(slot);
     sparkle->x = at.x;
     sparkle->y = at.y;
+    // Art only: its burst lies over the slot, and a tap on the slot while it plays is the slot's.
+    sparkle->mouseEnabled = false;
+    sparkle->mouseChildren = false;
     game_.timeline.get<rt::MovieClip>(layerName()).addChild(sparkle);
     game_.keepSparkle(std::move(sparkle));
 }
