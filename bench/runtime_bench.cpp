@@ -123,7 +123,7 @@ struct Room {
         for (int i = 0; i < count; ++i) {
             targets.push_back((hotspots ? "spot" : "thing") + std::to_string((i * 7919) % count));
             auto& t = root->get(targets.back());
-            centres.push_back(t.localToGlobal({t.bounds.width / 2, t.bounds.height / 2}));
+            centres.push_back(t.localToGlobal({t.bounds->width / 2, t.bounds->height / 2}));
         }
     }
     // Each target's listener puts a slot on its other frame.
