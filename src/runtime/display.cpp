@@ -637,6 +637,7 @@ struct Container::TouchIndex {
     std::uint64_t builtAt = 0;
     std::uint64_t seenAt = 0;
     bool built = false;
+    size_t children = 0;
     double left = 0, top = 0, cellWidth = 1, cellHeight = 1;
     int columns = 0, rows = 0;
     std::vector<std::uint32_t> cellStart;  // cell c's children: cellChildren[cellStart[c] .. cellStart[c + 1])
@@ -660,12 +661,13 @@ struct TouchTest {
         auto& index = c.touchIndex_;
         if (!index) index.reset(new Container::TouchIndex);
         const std::uint64_t now = Layout::version();
-        if (index->builtAt == now && index->built) return index.get();
+        if (index->builtAt == now && index->built && index->children == c.children_.size()) return index.get();
         if (index->seenAt != now) {
             index->seenAt = now;
             return nullptr;
         }
         build(*index, c.children_);
+        index->children = c.children_.size();
         index->builtAt = now;
         index->built = true;
         return index.get();
