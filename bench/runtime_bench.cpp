@@ -123,7 +123,7 @@ struct Room {
         for (int i = 0; i < count; ++i) {
             targets.push_back((hotspots ? "spot" : "thing") + std::to_string((i * 7919) % count));
             auto& t = root->get(targets.back());
-            centres.push_back(t.localToGlobal({t.bounds.width / 2, t.bounds.height / 2}));
+            centres.push_back(t.localToGlobal({t.bounds->width / 2, t.bounds->height / 2}));
         }
     }
     // Each target's listener puts a slot on its other frame.
@@ -164,6 +164,23 @@ BENCHMARK(BM_TapOnAHotspot)->Arg(40)->Arg(160)->Arg(640);
 // The pointer dragged over n hotspots, a stage listener following it.
 void BM_PointerMove(benchmark::State& state) { Room(static_cast<int>(state.range(0)), "button").moveAll(state); }
 BENCHMARK(BM_PointerMove)->Arg(40)->Arg(160)->Arg(640);
+
+// The pointer dragged over n hotspots while something moves between every two moves (a dragged
+// piece): the layout never stands still, so each move searches without the index.
+void BM_PointerMoveWhileTheLayoutChanges(benchmark::State& state) {
+    Room r(static_cast<int>(state.range(0)), "button");
+    auto& moving = r.root->get("slot1");
+    double followed = 0;
+    r.runtime.stage().addEventListener(rt::events::MouseMove, "drag", [&](rt::Event& e) { followed += e.stageX; });
+    size_t at = 0;
+    for (auto _ : state) {
+        moving.x = moving.x;
+        const rt::Point p = r.centres[at++ % r.centres.size()];
+        r.runtime.deliverNow({rt::Input::Type::Move, p.x, p.y});
+    }
+    benchmark::DoNotOptimize(followed);
+}
+BENCHMARK(BM_PointerMoveWhileTheLayoutChanges)->Arg(40)->Arg(160)->Arg(640);
 
 // A room of n pieces of art under its dozen hotspots: taps and moves on the hotspots.
 void BM_TapInARoom(benchmark::State& state) { Room(static_cast<int>(state.range(0)), "shape", 12).tapAll(state); }

@@ -33,7 +33,7 @@ rt::Rect contentBounds(rt::Stage& stage) {
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
     bool any = false;
     for (const auto& o : stage.allObjects()) {
-        if (o.get() == &stage || o->bounds.empty()) continue;
+        if (o.get() == &stage || o->bounds->empty()) continue;
         const rt::Rect r = o->stageBounds();
         if (!any) {
             minX = r.x, minY = r.y, maxX = r.x + r.width, maxY = r.y + r.height;

@@ -123,7 +123,7 @@ double maskAlphaAt(const DisplayObject& mask, Point stagePoint) {
             return 0;
         return double(data->getPixel32(static_cast<int>(local.x), static_cast<int>(local.y)) >> 24) / 255.0;
     }
-    return mask.bounds.contains(local) ? 1 : 0;
+    return mask.bounds->contains(local) ? 1 : 0;
 }
 
 double effectiveAlphaAt(const DisplayObject& o, Point stagePoint) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <unordered_set>
 
 #include "runtime/bitmap.h"
@@ -128,6 +129,7 @@ MaskRef& MaskRef::operator=(std::shared_ptr<DisplayObject> mask) {
         get()->masking_ = !by.empty();
     }
     std::shared_ptr<DisplayObject>::operator=(std::move(mask));
+    Layout::changed();  // a mask and what it masks are touch-tested apart
     if (owner_ && get()) {
         get()->maskedBy_.push_back(owner_);
         get()->masking_ = true;
@@ -167,6 +169,7 @@ Matrix DisplayObject::concatenatedMatrix() const {
 
 Rect DisplayObject::stageBounds() const {
     const Matrix m = concatenatedMatrix();
+    const Rect& bounds = this->bounds;
     const Point corners[4] = {
         m.apply({bounds.x, bounds.y}),
         m.apply({bounds.x + bounds.width, bounds.y}),
@@ -228,6 +231,7 @@ DisplayObject& Container::addChildAt(std::shared_ptr<DisplayObject> child, size_
             auto it = std::find(children_.begin(), children_.end(), child);
             const size_t old = static_cast<size_t>(it - children_.begin());
             children_.erase(it);
+            Layout::changed();
             unnamed(*child);
             if (index > old) --index;
         } else {
@@ -244,6 +248,7 @@ void Container::insertChild(std::shared_ptr<DisplayObject> child, size_t index) 
     named(*child);
     auto keep = child;
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+    Layout::changed();
     grown();
     if (!wasOnStage && keep->onStage()) {
         Event added(events::AddedToStage);
@@ -258,6 +263,7 @@ void Container::removeChild(DisplayObject& child) {
     unnamed(**it);
     (*it)->parent_ = nullptr;
     children_.erase(it);
+    Layout::changed();
 }
 
 Container::~Container() {
@@ -516,6 +522,7 @@ void MovieClip::buildFrame(int frame) {
             children_[kept - 1] = std::move(c);
         }
     }
+    if (kept != children_.size()) Layout::changed();
     children_.resize(kept);
     // Build those that start here or were absent, in authored order below code-made children:
     // each goes right after the last child authored before it (counting those built here),
@@ -553,6 +560,7 @@ void MovieClip::buildFrame(int frame) {
         if (i < children_.size()) merged.push_back(std::move(children_[i]));
     }
     children_ = std::move(merged);
+    Layout::changed();
     grown();
     if (!onStage()) return;
     for (auto& [at, o] : built) {
@@ -617,13 +625,166 @@ inline void toLocal(const DisplayObject& o, double px, double py, double& lx, do
 // Whether o's own area (not its children) stops a touch at the point (in its parent's
 // coordinates), o being visible and no mask ruling it out.
 inline bool ownAreaStops(const DisplayObject& o, double px, double py) {
-    if (o.kind() == Kind::Stage || o.bounds.empty()) return false;
+    if (o.kind() == Kind::Stage || o.bounds->empty()) return false;
     if (!onlyDrawn(o) && !o.mouseEnabled) return false;
     double lx, ly;
     toLocal(o, px, py, lx, ly);
-    return o.bounds.contains({lx, ly});
+    return o.bounds->contains({lx, ly});
 }
 
+// Children tested one by one under the point, or through an index of where they stand.
+Stage::Hit hit(DisplayObject& o, double px, double py, const Touch& touch);
+}  // namespace
+
+// A container's children by where they stand: a grid over the area they cover, each cell listing
+// the children whose box meets it, bottom to top; children that are containers, masks or masked,
+// and those covering much of the grid, are tested wherever the point lies. Built at one layout
+// version, it serves until anything anywhere moves, changes its area or joins or leaves a
+// container; the exact test still decides for each child it offers.
+struct Container::TouchIndex {
+    std::uint64_t builtAt = 0;
+    std::uint64_t seenAt = 0;
+    bool built = false;
+    size_t children = 0;
+    double left = 0, top = 0, cellWidth = 1, cellHeight = 1;
+    int columns = 0, rows = 0;
+    std::vector<std::uint32_t> cellStart;  // cell c's children: cellChildren[cellStart[c] .. cellStart[c + 1])
+    std::vector<std::uint32_t> cellChildren;
+    std::vector<std::uint32_t> everywhere;
+
+    int column(double x) const { return std::clamp(static_cast<int>(std::floor((x - left) / cellWidth)), 0, columns - 1); }
+    int row(double y) const { return std::clamp(static_cast<int>(std::floor((y - top) / cellHeight)), 0, rows - 1); }
+};
+
+void Container::DropTouchIndex::operator()(TouchIndex* index) const { delete index; }
+
+struct TouchTest {
+    // Containers with fewer children are searched child by child.
+    static constexpr size_t kIndexFrom = 32;
+
+    // The index as the layout stands, or null while the layout keeps changing between touches
+    // (a drag): building it costs more than one search, so it is built at the second touch test
+    // at one layout version.
+    static const Container::TouchIndex* indexOf(Container& c) {
+        auto& index = c.touchIndex_;
+        if (!index) index.reset(new Container::TouchIndex);
+        const std::uint64_t now = Layout::version();
+        if (index->builtAt == now && index->built && index->children == c.children_.size()) return index.get();
+        if (index->seenAt != now) {
+            index->seenAt = now;
+            return nullptr;
+        }
+        build(*index, c.children_);
+        index->children = c.children_.size();
+        index->builtAt = now;
+        index->built = true;
+        return index.get();
+    }
+
+    static void build(Container::TouchIndex& index, const std::vector<std::shared_ptr<DisplayObject>>& kids) {
+        struct Box {
+            std::uint32_t child;
+            double x0, y0, x1, y1;
+        };
+        std::vector<Box> boxes;
+        index.everywhere.clear();
+        double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+        for (size_t i = 0; i < kids.size(); ++i) {
+            const DisplayObject& k = *kids[i];
+            const auto at = static_cast<std::uint32_t>(i);
+            if (k.isContainer() || k.mask || k.masking_) {
+                index.everywhere.push_back(at);
+                continue;
+            }
+            const Rect& b = k.bounds;
+            if (k.kind() == Kind::Stage || b.empty()) continue;  // never stops a touch
+            const Matrix m = k.localMatrix();
+            const Point corners[4] = {m.apply({b.x, b.y}), m.apply({b.x + b.width, b.y}),
+                                      m.apply({b.x, b.y + b.height}), m.apply({b.x + b.width, b.y + b.height})};
+            Box box{at, INFINITY, INFINITY, -INFINITY, -INFINITY};
+            for (const Point& p : corners) {
+                box.x0 = std::min(box.x0, p.x);
+                box.y0 = std::min(box.y0, p.y);
+                box.x1 = std::max(box.x1, p.x);
+                box.y1 = std::max(box.y1, p.y);
+            }
+            // A margin for the rounding between this box and the test in the child's own terms.
+            const double slack = 1e-6 * (1 + std::max({std::abs(box.x0), std::abs(box.y0), std::abs(box.x1), std::abs(box.y1)}));
+            box.x0 -= slack, box.y0 -= slack, box.x1 += slack, box.y1 += slack;
+            if (!std::isfinite(box.x0) || !std::isfinite(box.y0) || !std::isfinite(box.x1) || !std::isfinite(box.y1)) {
+                index.everywhere.push_back(at);
+                continue;
+            }
+            left = std::min(left, box.x0), top = std::min(top, box.y0);
+            right = std::max(right, box.x1), bottom = std::max(bottom, box.y1);
+            boxes.push_back(box);
+        }
+        const int side = std::clamp(static_cast<int>(std::ceil(std::sqrt(static_cast<double>(boxes.size())))), 1, 64);
+        index.columns = index.rows = boxes.empty() ? 0 : side;
+        index.left = left, index.top = top;
+        index.cellWidth = boxes.empty() || right <= left ? 1 : (right - left) / side;
+        index.cellHeight = boxes.empty() || bottom <= top ? 1 : (bottom - top) / side;
+        const size_t cells = static_cast<size_t>(index.columns) * static_cast<size_t>(index.rows);
+        // Counted first, then filled: each cell's children stay in the order they are drawn.
+        index.cellStart.assign(cells + 1, 0);
+        const auto eachCell = [&](const Box& b, auto&& visit) {
+            for (int r = index.row(b.y0); r <= index.row(b.y1); ++r)
+                for (int c = index.column(b.x0); c <= index.column(b.x1); ++c)
+                    visit(static_cast<size_t>(r) * static_cast<size_t>(index.columns) + static_cast<size_t>(c));
+        };
+        std::vector<Box> gridded;
+        for (const Box& b : boxes) {
+            const auto covered = static_cast<size_t>(index.row(b.y1) - index.row(b.y0) + 1) *
+                                 static_cast<size_t>(index.column(b.x1) - index.column(b.x0) + 1);
+            // A backdrop would be listed in every cell.
+            if (covered > 16 && covered * 4 > cells) {
+                index.everywhere.push_back(b.child);
+                continue;
+            }
+            gridded.push_back(b);
+            eachCell(b, [&](size_t cell) { ++index.cellStart[cell + 1]; });
+        }
+        for (size_t c = 0; c < cells; ++c) index.cellStart[c + 1] += index.cellStart[c];
+        index.cellChildren.resize(index.cellStart[cells]);
+        std::vector<std::uint32_t> fill(index.cellStart.begin(), index.cellStart.end() - 1);
+        for (const Box& b : gridded) eachCell(b, [&](size_t cell) { index.cellChildren[fill[cell]++] = b.child; });
+        std::sort(index.everywhere.begin(), index.everywhere.end());
+    }
+
+    // Calls test on each child that may be under the point (in c's coordinates), topmost first,
+    // until it returns true.
+    template <class Test>
+    static void eachUnder(Container& c, double lx, double ly, Test&& test) {
+        const auto& kids = c.children_;
+        const Container::TouchIndex* built = kids.size() < kIndexFrom ? nullptr : indexOf(c);
+        if (!built) {
+            for (size_t i = kids.size(); i-- > 0;)
+                if (test(*kids[i])) return;
+            return;
+        }
+        const Container::TouchIndex& index = *built;
+        const std::uint32_t* cellFirst = nullptr;
+        const std::uint32_t* cellLast = nullptr;
+        if (index.columns > 0 && lx >= index.left && ly >= index.top &&
+            lx <= index.left + index.cellWidth * index.columns && ly <= index.top + index.cellHeight * index.rows) {
+            const size_t cell = static_cast<size_t>(index.row(ly)) * static_cast<size_t>(index.columns) +
+                                static_cast<size_t>(index.column(lx));
+            cellFirst = index.cellChildren.data() + index.cellStart[cell];
+            cellLast = index.cellChildren.data() + index.cellStart[cell + 1];
+        }
+        const std::uint32_t* anyFirst = index.everywhere.data();
+        const std::uint32_t* anyLast = anyFirst + index.everywhere.size();
+        // Both lists run bottom to top: take from whichever end is higher.
+        while (cellFirst != cellLast || anyFirst != anyLast) {
+            std::uint32_t i;
+            if (anyFirst == anyLast || (cellFirst != cellLast && cellLast[-1] > anyLast[-1])) i = *--cellLast;
+            else i = *--anyLast;
+            if (test(*kids[i])) return;
+        }
+    }
+};
+
+namespace {
 // The topmost object of o's subtree drawn under the point (in the coordinates of o's parent)
 // and, when it lies in o's subtree, who takes the touch (null when that is decided further
 // up). Children are drawn over their container's own area.
@@ -634,24 +795,25 @@ Stage::Hit hit(DisplayObject& o, double px, double py, const Touch& touch) {
         auto& c = static_cast<Container&>(o);
         // Neither it nor any child takes a touch: the whole of it lets touches through.
         if (!c.mouseChildren && !c.mouseEnabled && c.kind() != Kind::Stage) return {};
-        const auto& kids = c.children();
         double lx = 0, ly = 0;
-        if (!kids.empty()) toLocal(o, px, py, lx, ly);
-        for (size_t i = kids.size(); i-- > 0;) {
-            DisplayObject& k = *kids[i];
+        if (c.numChildren() > 0) toLocal(o, px, py, lx, ly);
+        Stage::Hit found;
+        TouchTest::eachUnder(c, lx, ly, [&](DisplayObject& k) {
             Stage::Hit h;
             if (k.isContainer() || k.mask || k.masksOn(touch.stage)) {
                 h = hit(k, lx, ly, touch);
             } else {
                 // Most children are plain objects passed over: tested here, without a call.
-                if (!k.visible || !ownAreaStops(k, lx, ly)) continue;
+                if (!k.visible || !ownAreaStops(k, lx, ly)) return false;
                 h = {&k, takesTaps(k) ? &k : nullptr};
             }
-            if (!h.under) continue;
+            if (!h.under) return false;
             if (!c.mouseChildren) h.target = &c;
             else if (!h.target && takesTaps(c)) h.target = &c;
-            return h;
-        }
+            found = h;
+            return true;
+        });
+        if (found.under) return found;
     }
     if (!ownAreaStops(o, px, py)) return {};
     return {&o, takesTaps(o) ? &o : nullptr};

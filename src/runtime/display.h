@@ -57,11 +57,11 @@ public:
 
     // Position of the registration point in the parent, rotation in degrees (kept as written),
     // scale, opacity.
-    double x = 0;
-    double y = 0;
-    double rotation = 0;
-    double scaleX = 1;
-    double scaleY = 1;
+    Placed<double> x = 0;
+    Placed<double> y = 0;
+    Placed<double> rotation = 0;
+    Placed<double> scaleX = 1;
+    Placed<double> scaleY = 1;
     double alpha = 1;
     bool visible = true;
     // Whether this object itself takes pointer events (its children are governed by
@@ -70,7 +70,7 @@ public:
     // and hand the touch to their nearest ancestor that takes it, whatever this flag says.
     bool mouseEnabled = true;
     // Local bounds around the registration point.
-    Rect bounds;
+    Placed<Rect> bounds;
     // What the window shows for this object, for people.
     std::string caption;
     // The picture the window draws for it (assets/art/NAME.svg), its instance's or set by code;
@@ -99,8 +99,8 @@ public:
     Point globalToLocal(Point p) const { return concatenatedMatrix().inverted().apply(p); }
     // The stage-space box around this object's own bounds.
     Rect stageBounds() const;
-    double width() const { return bounds.width * scaleX; }
-    double height() const { return bounds.height * scaleY; }
+    double width() const { return bounds->width * scaleX; }
+    double height() const { return bounds->height * scaleY; }
 
     // Dispatches to this object, then, for bubbling events, to each parent up to the stage.
     void dispatchEvent(Event& event) override;
@@ -116,6 +116,7 @@ protected:
     friend class MaskRef;
     friend class Stage;
     friend std::shared_ptr<DisplayObject> instantiate(const InstanceDef& def);
+    friend struct TouchTest;
     void listeningChanged(std::string_view type, bool listening) override;
     bool maskedOn(const Stage& stage) const;
     Kind kind_;
@@ -176,6 +177,13 @@ protected:
     // Starts byName_ once there are enough children for a search to cost.
     void grown();
     std::vector<std::shared_ptr<DisplayObject>> children_;
+    // Where the children stand, for the touch test of a container of many (display.cpp).
+    friend struct TouchTest;
+    struct TouchIndex;
+    struct DropTouchIndex {
+        void operator()(TouchIndex* index) const;
+    };
+    std::unique_ptr<TouchIndex, DropTouchIndex> touchIndex_;
     // The children by name (a view of each child's own name), kept from the 33rd child on.
     std::unordered_multimap<std::string_view, DisplayObject*> byName_;
     bool byNameKept_ = false;

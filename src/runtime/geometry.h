@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <cstdint>
 
 namespace rt {
 
@@ -44,6 +45,47 @@ struct Matrix {
         }
         return {cs * sx, sn * sx, -sn * sy, cs * sy, x, y};
     }
+};
+
+// Where objects stand and the areas they cover change only through Placed fields, each write
+// counted here, so that what is worked out from the layout (a container's touch index) knows when
+// it is out of date without being told by every caller.
+class Layout {
+public:
+    static std::uint64_t version() { return version_; }
+    static void changed() { ++version_; }
+
+private:
+    static inline std::uint64_t version_ = 0;
+};
+
+// A field of an object's place or area: reads as its value, and every write counts as a change
+// of the layout.
+template <class T>
+class Placed {
+public:
+    constexpr Placed(const T& v = T{}) : v_(v) {}  // NOLINT: reads and writes as a T
+    Placed(const Placed&) = default;
+    Placed& operator=(const Placed& other) { return *this = other.v_; }
+    Placed& operator=(const T& v) {
+        v_ = v;
+        Layout::changed();
+        return *this;
+    }
+    operator const T&() const { return v_; }  // NOLINT
+    const T& get() const { return v_; }
+    const T* operator->() const { return &v_; }
+    template <class U>
+    Placed& operator+=(const U& d) { return *this = v_ + d; }
+    template <class U>
+    Placed& operator-=(const U& d) { return *this = v_ - d; }
+    template <class U>
+    Placed& operator*=(const U& d) { return *this = v_ * d; }
+    template <class U>
+    Placed& operator/=(const U& d) { return *this = v_ / d; }
+
+private:
+    T v_;
 };
 
 }  // namespace rt

@@ -80,7 +80,7 @@ TEST_F(PromotionStripTest, IconsAreLaidOutAsTheirLogosArrive) {
     ASSERT_TRUE(first.caption());
     EXPECT_EQ(first.caption()->text, "Vornet");
     EXPECT_EQ(first.caption()->y, 66);
-    EXPECT_EQ(first.caption()->bounds.width, 67);
+    EXPECT_EQ(first.caption()->bounds->width, 67);
     EXPECT_FALSE(first.caption()->mouseEnabled);
 }
 
@@ -114,8 +114,8 @@ TEST_F(PromotionStripTest, ShownAtTheTopCentreOnlyOnceTheListIsIn) {
     const RoundedRect* bg = strip->background();
     ASSERT_TRUE(bg);
     EXPECT_EQ(&strip->container().getChildAt(0), bg);
-    EXPECT_EQ(bg->bounds.width, 140);
-    EXPECT_EQ(bg->bounds.height, 90);
+    EXPECT_EQ(bg->bounds->width, 140);
+    EXPECT_EQ(bg->bounds->height, 90);
     EXPECT_EQ(bg->y, -5);
     EXPECT_EQ(bg->alpha, 0.25);
     EXPECT_EQ(bg->color, 0x000000u);
@@ -161,7 +161,7 @@ TEST_F(PromotionStripTest, OddLists) {
         EXPECT_EQ(xs, c.xs);
         strip->show_topCenter();
         ASSERT_TRUE(strip->background());
-        EXPECT_EQ(strip->background()->bounds.width, c.barWidth);
+        EXPECT_EQ(strip->background()->bounds->width, c.barWidth);
         for (const auto& path : server->requests()) EXPECT_EQ(path.find(".."), std::string::npos);
     }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "fixture.h"
 #include "runtime/bitmap.h"
 
@@ -384,6 +386,62 @@ TEST_F(EventsTest, AnObjectTakesNoTouchWhileAnObjectOnTheStageMasksWithIt) {
     }
     EXPECT_EQ(under(), "cover") << "its last holder is gone";
     EXPECT_EQ(copy.get(), cover.get());
+}
+
+// A container of many children is touch-tested through an index of where they stand; whatever
+// moves, turns, resizes, hides, joins or leaves, the touch finds what a test of every child finds.
+TEST_F(EventsTest, ATouchAmongManyChildrenFindsTheTopmostThroughEveryChange) {
+    std::mt19937 random(7);
+    const auto upTo = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    std::string instances = R"({"name": "backdrop", "kind": "shape", "rect": [0, 0, 800, 480]})";
+    for (int i = 0; i < 80; ++i)
+        instances += ", {\"name\": \"thing" + std::to_string(i) + "\", \"kind\": \"" + (i % 3 ? "button" : "shape") +
+                     "\", \"rect\": [" + std::to_string(upTo(760)) + ", " + std::to_string(upTo(440)) + ", " +
+                     std::to_string(5 + upTo(90)) + ", " + std::to_string(5 + upTo(90)) + "]" +
+                     (i % 7 == 0 ? ", \"pivot\": \"center\", \"rotation\": " + std::to_string(upTo(360)) : "") + "}";
+    auto root = makeRoot(R"({"frameCount": 1, "instances": [)" + instances + "]}");
+    auto& stage = runtime->stage();
+
+    // Every child in turn, from the top: the first visible one whose own area holds the point.
+    const auto expected = [&](Point p) -> DisplayObject* {
+        for (size_t i = root->numChildren(); i-- > 0;) {
+            DisplayObject& k = root->getChildAt(i);
+            const bool stops = k.kind() == Kind::Shape || k.mouseEnabled;
+            if (k.visible && stops && k.bounds->contains(k.globalToLocal(p))) return &k;
+        }
+        return nullptr;
+    };
+    const auto agree = [&](const char* after) {
+        for (int pass = 0; pass < 2; ++pass)  // searched child by child, then through the index
+            for (int i = 0; i < 300; ++i) {
+                const Point p{upTo(8000) / 10.0, upTo(4800) / 10.0};
+                ASSERT_EQ(stage.hitTest(p).under, expected(p)) << after << " at " << p.x << ", " << p.y;
+            }
+    };
+    const auto some = [&]() -> DisplayObject& { return root->getChildAt(1 + static_cast<size_t>(upTo(static_cast<int>(root->numChildren()) - 1))); };
+
+    agree("the start");
+    for (int round = 0; round < 12; ++round) {
+        some().x += upTo(200) - 100;
+        some().y = upTo(400);
+        some().rotation = upTo(360);
+        some().scaleX = 0.5 + upTo(3);
+        some().bounds = Rect{-10, -10, 20.0 + upTo(150), 20.0 + upTo(150)};
+        agree("moves");
+        some().visible = false;
+        some().mouseEnabled = false;
+        agree("hidden and passing touches");
+        auto added = std::make_shared<SimpleButton>();
+        added->bounds = Rect{0, 0, 60, 60};
+        added->x = upTo(740);
+        added->y = upTo(420);
+        root->addChildAt(added, 1 + static_cast<size_t>(upTo(static_cast<int>(root->numChildren()))));
+        agree("a child joining");
+        root->removeChild(some());
+        agree("a child leaving");
+        root->addChildAt(some().shared_from_this(), root->numChildren());  // brought to the front
+        agree("a child brought to the front");
+    }
 }
 
 }  // namespace

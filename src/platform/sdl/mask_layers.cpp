@@ -31,7 +31,7 @@ public:
 
     std::uint32_t at(double pixelX, double pixelY) const {
         const rt::Point p = toLocal_.apply({pixelX, pixelY});
-        if (!bitmap_) return mask_.bounds.contains(p) ? 255 : 0;
+        if (!bitmap_) return mask_.bounds->contains(p) ? 255 : 0;
         const auto& data = bitmap_->bitmapData();
         if (!data || !(p.x >= 0 && p.y >= 0 && p.x < data->width() && p.y < data->height()))
             return 0;

@@ -58,7 +58,7 @@ bool listensForTaps(const rt::DisplayObject& o) {
 // state laid over it, not a thing of its own.
 bool coversParent(const rt::DisplayObject& child, const rt::DisplayObject& parent) {
     const auto* mc = dynamic_cast<const rt::MovieClip*>(&child);
-    if (!mc || mc->buttonMode || hasChildren(child) || parent.bounds.empty()) return false;
+    if (!mc || mc->buttonMode || hasChildren(child) || parent.bounds->empty()) return false;
     const rt::Rect r = uprightBox(child.bounds, child.localMatrix());
     const rt::Rect& p = parent.bounds;
     constexpr double kSlack = 0.5;
@@ -130,7 +130,7 @@ void StageRenderer::drawUnmasked(const rt::DisplayObject& o, const rt::Matrix& m
 
 void StageRenderer::drawObject(const rt::DisplayObject& o, const rt::Matrix& m, double alpha,
                                bool tappable) {
-    if (o.bounds.empty()) return;
+    if (o.bounds->empty()) return;
     switch (o.kind()) {
         case rt::Kind::Stage:
             return;
