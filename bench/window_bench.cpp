@@ -147,7 +147,7 @@ constexpr int kLevel3AtTheDirt = 215;
 // Level 11's tile painting: twenty tiles, each a picture, over the scene's backdrop.
 constexpr int kLevel11AtTheTiles = 38;
 
-// Each iteration is one displayed frame with its moves; the figure to read is us_per_move.
+// Each iteration is one displayed frame with its moves; the figure to read is per_move (seconds).
 void eraserMoves(benchmark::State& state, bool inWindow) {
     Game g("level03.play", kLevel3AtTheDirt, inWindow);
     if (!g.error.empty()) return state.SkipWithError(g.error.c_str());
@@ -160,8 +160,8 @@ void eraserMoves(benchmark::State& state, bool inWindow) {
     }
     if (g.host->root().get("maskee").visible == false)
         state.SkipWithError("the rubbing finished the erase; the moves measured nothing");
-    state.counters["us_per_move"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * kMovesPerFrame * 1e-6,
+    state.counters["per_move"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * kMovesPerFrame,
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 void BM_EraserMovesHeadless(benchmark::State& state) { eraserMoves(state, false); }
