@@ -1,6 +1,7 @@
 #include "runtime/bitmap.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <string>
 
@@ -30,6 +31,11 @@ PixelBox PixelBox::clip(const Rect& r, int width, int height) {
 bool validBitmapSize(int width, int height) {
     return width >= 0 && height >= 0 && width <= kMaxSide && height <= kMaxSide &&
            static_cast<long long>(width) * height <= kMaxPixels;
+}
+
+std::uint64_t nextBitmapVersion() {
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 BitmapData::BitmapData(int width, int height, std::uint32_t fillColor) {
@@ -103,6 +109,7 @@ void BitmapData::dispose() {
     width_ = 0;
     height_ = 0;
     pixels_ = {};
+    version_ = nextBitmapVersion();
 }
 
 Bitmap::Bitmap(std::shared_ptr<BitmapData> data) : DisplayObject(Kind::Bitmap) {

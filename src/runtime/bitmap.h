@@ -55,6 +55,9 @@ struct PixelBox {
 // 16777215 pixels in all, so that a bad size from content cannot exhaust memory.
 bool validBitmapSize(int width, int height);
 
+// A number no bitmap has had before: the version a bitmap's pixels take on each change.
+std::uint64_t nextBitmapVersion();
+
 // A rectangle of 32-bit pixels with alpha, 0xAARRGGBB, row by row from the top left.
 class BitmapData {
 public:
@@ -84,13 +87,21 @@ public:
     // Frees the pixels; afterwards the bitmap is 0 by 0 and every call is a harmless no-op.
     void dispose();
 
-    std::uint32_t* row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
+    // Which pixels these are: a new number, unique among all bitmaps, whenever they may have
+    // changed (handing out a row to write counts), so that one shown is drawn again only then.
+    std::uint64_t version() const { return version_; }
+
+    std::uint32_t* row(int y) {
+        version_ = nextBitmapVersion();
+        return pixels_.data() + static_cast<size_t>(y) * width_;
+    }
     const std::uint32_t* row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
 
 private:
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint32_t> pixels_;
+    std::uint64_t version_ = nextBitmapVersion();
 };
 
 // A display object that shows a BitmapData. The data is shared, so the same pixels can be

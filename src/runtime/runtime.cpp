@@ -69,11 +69,13 @@ void Runtime::runFrame() {
         fn();
     }
 
+    inFrameInput_ = true;
     for (size_t n = inputs_.size(); n > 0 && !inputs_.empty(); --n) {
         const Input in = inputs_.front();
         inputs_.pop_front();
         deliverInput(in);
     }
+    inFrameInput_ = false;
 
     // Playheads and first-frame scripts, on a snapshot of every clip: scripts change the tree.
     // When no clip on the stage plays or has a script due, the ticks would do nothing.
@@ -127,6 +129,8 @@ void Runtime::deliverInput(const Input& in) {
     dispatchInput(in);
     if (!redrawRequested_) return;
     redrawRequested_ = false;
+    // The frame's own drawing comes after its input.
+    if (coalesceRedraws_ && inFrameInput_) return;
     ++immediateRedraws_;
     if (draw_) draw_();
 }

@@ -121,6 +121,10 @@ public:
     void requestRedraw() { redrawRequested_ = true; }
     // How many times the screen was drawn early on such a request.
     std::uint64_t immediateRedraws() const { return immediateRedraws_; }
+    // On: a request made while a frame delivers its queued input waits for the frame's own
+    // drawing, so that a frame is drawn once however many inputs it brings (the window). Input
+    // delivered at once between frames still draws at once.
+    void setCoalesceRedraws(bool on) { coalesceRedraws_ = on; }
     // Called before each frame's timers; a headless run waits here for web replies.
     void setBeforeFrameHook(std::function<void()> hook) { beforeFrame_ = std::move(hook); }
 
@@ -161,6 +165,8 @@ private:
     std::function<void()> beforeFrame_;
     std::weak_ptr<DisplayObject> pressed_;
     bool redrawRequested_ = false;
+    bool coalesceRedraws_ = false;
+    bool inFrameInput_ = false;
     std::uint64_t immediateRedraws_ = 0;
     bool exitRequested_ = false;
     int exitCode_ = 0;

@@ -25,34 +25,27 @@ bool BitmapTextures::upload(Entry& e, const rt::BitmapData& data) {
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
         e.width = data.width();
         e.height = data.height();
-        e.uploaded.clear();
-    } else if (e.uploaded == data.pixels()) {
+    } else if (e.uploaded == data.version()) {
         return true;
     }
     SDL_UpdateTexture(e.texture, nullptr, data.pixels().data(),
                       data.width() * static_cast<int>(sizeof(std::uint32_t)));
-    e.uploaded = data.pixels();
+    e.uploaded = data.version();
     return true;
 }
 
-SDL_Texture* BitmapTextures::texture(const std::shared_ptr<rt::BitmapData>& data) {
-    if (!data || data->width() == 0 || data->height() == 0) return nullptr;
-    Entry& e = entries_[data.get()];
-    // An entry left by a bitmap that has gone, at an address now reused, starts afresh.
-    if (e.data.lock() != data) {
-        e.data = data;
-        e.uploaded.clear();
-        e.width = 0;
-    }
+SDL_Texture* BitmapTextures::texture(const rt::BitmapData& data) {
+    if (data.width() == 0 || data.height() == 0) return nullptr;
+    Entry& e = entries_[&data];
     e.lastUsed = frame_;
-    return upload(e, *data) ? e.texture : nullptr;
+    return upload(e, data) ? e.texture : nullptr;
 }
 
 void BitmapTextures::endFrame() {
     ++frame_;
     std::erase_if(entries_, [this](auto& entry) {
         const Entry& e = entry.second;
-        if (!e.data.expired() && e.lastUsed + kKeepFrames >= frame_) return false;
+        if (e.lastUsed + kKeepFrames >= frame_) return false;
         if (e.texture) SDL_DestroyTexture(e.texture);
         return true;
     });

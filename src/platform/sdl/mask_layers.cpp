@@ -9,8 +9,8 @@ namespace sdl {
 namespace {
 
 // The whole pixels of the stage on the target that the mask's box touches.
-SDL_Rect stageBox(const rt::DisplayObject& mask, const Letterbox& view) {
-    const rt::Rect r = mask.stageBounds();
+SDL_Rect stageBox(const MaskShape& mask, const Letterbox& view) {
+    const rt::Rect r = mask.stageBounds;
     const rt::Rect st = view.stage();
     const rt::Point p0 = view.toWindow({r.x, r.y}), p1 = view.toWindow({r.x + r.width, r.y + r.height});
     const int x0 = static_cast<int>(std::floor(std::max(p0.x, st.x)));
@@ -24,24 +24,22 @@ SDL_Rect stageBox(const rt::DisplayObject& mask, const Letterbox& view) {
 // mask's matrix (after the view's) inverted once for the whole box.
 class MaskSampler {
 public:
-    MaskSampler(const rt::DisplayObject& mask, const Letterbox& view)
-        : mask_(mask),
-          toLocal_((view.matrix() * mask.concatenatedMatrix()).inverted()),
-          bitmap_(dynamic_cast<const rt::Bitmap*>(&mask)) {}
+    MaskSampler(const MaskShape& mask, const Letterbox& view)
+        : bounds_(mask.bounds),
+          toLocal_((view.matrix() * mask.toStage).inverted()),
+          data_(mask.bitmap) {}
 
     std::uint32_t at(double pixelX, double pixelY) const {
         const rt::Point p = toLocal_.apply({pixelX, pixelY});
-        if (!bitmap_) return mask_.bounds->contains(p) ? 255 : 0;
-        const auto& data = bitmap_->bitmapData();
-        if (!data || !(p.x >= 0 && p.y >= 0 && p.x < data->width() && p.y < data->height()))
-            return 0;
-        return data->getPixel32(static_cast<int>(p.x), static_cast<int>(p.y)) >> 24;
+        if (!data_) return bounds_.contains(p) ? 255 : 0;
+        if (!(p.x >= 0 && p.y >= 0 && p.x < data_->width() && p.y < data_->height())) return 0;
+        return data_->getPixel32(static_cast<int>(p.x), static_cast<int>(p.y)) >> 24;
     }
 
 private:
-    const rt::DisplayObject& mask_;
+    rt::Rect bounds_;
     rt::Matrix toLocal_;
-    const rt::Bitmap* bitmap_;
+    const rt::BitmapData* data_;
 };
 
 // A pixel drawn onto a transparent layer has its colour premultiplied by its alpha; the result
@@ -97,7 +95,7 @@ bool MaskLayers::makeLayers(size_t depth, int width, int height) {
     return true;
 }
 
-void MaskLayers::drawMasked(const rt::DisplayObject& mask, const Letterbox& view,
+void MaskLayers::drawMasked(const MaskShape& mask, const Letterbox& view,
                             const std::function<void()>& draw) {
     const SDL_Rect box = stageBox(mask, view);
     if (box.w == 0 || box.h == 0) return;

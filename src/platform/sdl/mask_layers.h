@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/sdl/draw_list.h"
 #include "platform/sdl/letterbox.h"
-#include "runtime/display.h"
 
 namespace sdl {
 
@@ -24,8 +24,7 @@ public:
     // Draws what draw draws on the stage as mask lets it show: at each pixel with its alpha
     // times the mask's alpha there, as rt::maskAlphaAt gives it. view is where the stage stands on
     // the target, and the target's size. A mask inside what draw draws takes the next layer.
-    void drawMasked(const rt::DisplayObject& mask, const Letterbox& view,
-                    const std::function<void()>& draw);
+    void drawMasked(const MaskShape& mask, const Letterbox& view, const std::function<void()>& draw);
 
 private:
     struct Layer {

@@ -92,7 +92,55 @@ int Painter::pointsFor(TextSize size) const {
     return std::max(1, static_cast<int>(std::lround(kPoints[static_cast<int>(size)] * view_.scale())));
 }
 
+void Painter::startRecording(DrawList& list) {
+    list.reset(view_);
+    recording_ = &list;
+    openMasks_.clear();
+}
+
+void Painter::picture(SDL_Texture* texture, std::string_view name, int width, int height,
+                      const rt::Rect& r, const rt::Matrix& m, double alpha) {
+    if (!recording_) return image(texture, r, m, alpha);
+    DrawCommand& c = recording_->add(DrawCommand::Op::Picture);
+    c.texture = texture;
+    c.width = width;
+    c.height = height;
+    c.rect = r;
+    c.m = m;
+    c.alpha = alpha;
+    recording_->setText(c, name);
+}
+
+void Painter::bitmap(const rt::BitmapData& data, const rt::Rect& r, const rt::Matrix& m,
+                     double alpha) {
+    if (!recording_) return;
+    DrawCommand& c = recording_->add(DrawCommand::Op::Bitmap);
+    c.bitmap = &data;
+    c.version = data.version();
+    c.rect = r;
+    c.m = m;
+    c.alpha = alpha;
+}
+
+void Painter::beginMask(const MaskShape& mask) {
+    if (!recording_) return;
+    openMasks_.push_back(static_cast<std::uint32_t>(recording_->commands.size()));
+    recording_->add(DrawCommand::Op::BeginMask).mask = mask;
+}
+
+void Painter::endMask() {
+    if (!recording_ || openMasks_.empty()) return;
+    recording_->commands[openMasks_.back()].end =
+        static_cast<std::uint32_t>(recording_->commands.size());
+    openMasks_.pop_back();
+    recording_->add(DrawCommand::Op::EndMask);
+}
+
 void Painter::clear(Colour c) {
+    if (recording_) {
+        recording_->add(DrawCommand::Op::Clear).colour = c;
+        return;
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, palette::Bars.r, palette::Bars.g, palette::Bars.b, 255);
     SDL_RenderClear(renderer_);
@@ -124,6 +172,15 @@ void Painter::quad(SDL_Texture* texture, const rt::Rect& r, const rt::Matrix& m,
 }
 
 void Painter::fill(const rt::Rect& r, const rt::Matrix& m, Colour c, double alpha) {
+    if (recording_) {
+        if (r.empty() || withAlpha(c, alpha).a == 0) return;
+        DrawCommand& cmd = recording_->add(DrawCommand::Op::Fill);
+        cmd.rect = r;
+        cmd.m = m;
+        cmd.colour = c;
+        cmd.alpha = alpha;
+        return;
+    }
     quad(nullptr, r, m, c, alpha);
 }
 
@@ -223,6 +280,16 @@ void Painter::text(const std::string& text, const rt::Rect& box, TextSize size, 
     if (!hasText() || text.empty() || box.width < 4 || box.height < 4) return;
     const SDL_Color colour = withAlpha(c, alpha);
     if (colour.a == 0) return;
+    if (recording_) {
+        DrawCommand& cmd = recording_->add(DrawCommand::Op::Text);
+        cmd.rect = box;
+        cmd.size = size;
+        cmd.place = place;
+        cmd.colour = c;
+        cmd.alpha = alpha;
+        recording_->setText(cmd, text);
+        return;
+    }
     const double s = view_.scale();
     const rt::Point at = toPixels_.apply({box.x, box.y});
     const double width = box.width * s, height = box.height * s;

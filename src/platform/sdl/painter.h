@@ -10,19 +10,16 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/sdl/draw_list.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/palette.h"
 #include "runtime/geometry.h"
 
 namespace sdl {
-
-// The text sizes, in design points: captions, the scene's name, a picture's title, and the label
-// under a drawn picture.
-enum class TextSize { Caption, Scene, Title, Label };
-enum class TextPlace { Centre, Top, Left };
 
 // Text broken into lines at a font size, in the target's pixels.
 struct TextLayout {
@@ -55,7 +52,9 @@ public:
     // An edge of the given width inside the rectangle.
     void frame(const rt::Rect& local, const rt::Matrix& m, double width, Colour c,
                double alpha = 1);
-    // A texture stretched over a rectangle in local coordinates, placed on the stage by m.
+    // A texture stretched over a rectangle in local coordinates, placed on the stage by m; drawn
+    // at once even while recording (a recording takes picture() and bitmap(), which say what the
+    // texture shows).
     void image(SDL_Texture* texture, const rt::Rect& local, const rt::Matrix& m, double alpha = 1);
     // Text placed in a box of the stage: wrapped to the box's width between words (Left: not
     // wrapped), at the size's points scaled to the view, smaller when a word or the whole does not
@@ -70,6 +69,22 @@ public:
 
     // Drops the rendered texts that the last frames did not use.
     void endFrame();
+
+    // From now on clear, fill, frame and text add commands to the list (emptied, under the view
+    // now) instead of drawing, and so do the commands only a recording has; until stopped.
+    void startRecording(DrawList& list);
+    void stopRecording() { recording_ = nullptr; }
+    bool recording() const { return recording_ != nullptr; }
+    // A drawn picture's texture, rasterized at width by height pixels, over a rectangle in local
+    // coordinates placed on the stage by m.
+    void picture(SDL_Texture* texture, std::string_view name, int width, int height,
+                 const rt::Rect& local, const rt::Matrix& m, double alpha);
+    // A bitmap's pixels as they are now over a rectangle in local coordinates.
+    void bitmap(const rt::BitmapData& data, const rt::Rect& local, const rt::Matrix& m,
+                double alpha);
+    // What is added up to the matching endMask is drawn through the mask.
+    void beginMask(const MaskShape& mask);
+    void endMask();
 
 private:
     struct Rendered {
@@ -102,6 +117,9 @@ private:
     rt::Matrix toPixels_;
     std::unordered_map<std::string, Rendered> cache_;
     std::uint64_t frame_ = 0;
+    DrawList* recording_ = nullptr;
+    // The open masks' commands, by index.
+    std::vector<std::uint32_t> openMasks_;
 };
 
 }  // namespace sdl

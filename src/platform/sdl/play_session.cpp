@@ -26,12 +26,15 @@ void PlaySession::bind() {
     }
     drawn_ = false;
     runtime.setDrawHook([this] { draw(false); });
+    // A frame's inputs are drawn with the frame, once.
+    runtime.setCoalesceRedraws(true);
 }
 
 void PlaySession::unbind() {
     if (!hold_) return;
     if (host_.running()) {
         host_.runtime().setDrawHook({});
+        host_.runtime().setCoalesceRedraws(false);
         if (hold_->sound) host_.runtime().service<rt::SoundMixer>().setBackend(nullptr);
     }
     hold_.reset();
@@ -70,18 +73,32 @@ bool PlaySession::feed(const SDL_Event& e) {
     return true;
 }
 
-void PlaySession::draw(bool show) {
+void PlaySession::draw(bool show) { drawFrame(show, false); }
+
+void PlaySession::drawFrame(bool show, bool force) {
     if (!hold_) return;
-    painter_.setView(window_.beginFrame());
-    hold_->stage.draw(host_.runtime().stage(), &host_.root());
+    painter_.setView(window_.pixels());
+    painter_.startRecording(recorded_);
+    hold_->stage.record(host_.runtime().stage(), &host_.root());
     hold_->overlays.draw(painter_);
+    painter_.stopRecording();
+    if (drawn_ && !force && recorded_ == drawnList_) {
+        // Nothing changed, but a frame drawn and not yet shown is still due.
+        if (unshown_ && (show || std::chrono::steady_clock::now() - lastShown_ >= showEvery_))
+            showDrawn();
+        return;
+    }
+    painter_.setView(window_.beginFrame());
+    hold_->stage.play(recorded_);
+    std::swap(recorded_, drawnList_);
+    ++framesDrawn_;
     drawn_ = unshown_ = true;
     if (show || std::chrono::steady_clock::now() - lastShown_ >= showEvery_) showDrawn();
 }
 
 void PlaySession::redraw() {
     if (drawn_)
-        draw(true);
+        drawFrame(true, true);
     else
         window_.present();
 }

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -39,7 +40,8 @@ public:
     // frame drawn again at a new size or shown again when uncovered. Whether the event was one.
     bool windowEvent(const SDL_Event& event);
     // Draws the stage and the overlays, and shows them (at once when show is set, else unless they
-    // were shown less than the least interval ago).
+    // were shown less than the least interval ago); a frame just as the one drawn last is neither
+    // drawn nor shown again.
     void draw(bool show = true);
     // A run faster than the real clock draws more frames than a screen shows: it shows at most one
     // each interval.
@@ -50,11 +52,16 @@ public:
     void redraw();
     // Whether a frame has been drawn since the last bind.
     bool drawn() const { return drawn_; }
+    // How many frames were drawn (not the ones left out as unchanged).
+    std::uint64_t framesDrawn() const { return framesDrawn_; }
 
     headless::AppHost& host() { return host_; }
     Window& window() { return window_; }
 
 private:
+    // Records the frame and draws it when it differs from the last drawn, or always with force.
+    void drawFrame(bool show, bool force);
+
     struct Hold {
         Hold(rt::Runtime& runtime, Painter& painter, std::filesystem::path artDir)
             : overlays(runtime), stage(painter, std::move(artDir)) {}
@@ -68,6 +75,10 @@ private:
     Window& window_;
     Painter painter_;
     bool withSound_;
+    // The frame being recorded, and the one on screen.
+    DrawList recorded_;
+    DrawList drawnList_;
+    std::uint64_t framesDrawn_ = 0;
     std::unique_ptr<Hold> hold_;
     bool drawn_ = false;
     // The labels over pictures, toggled by L; kept over a restart.

@@ -90,15 +90,58 @@ bool drawnTappable(const rt::DisplayObject& o, TapReach reach) {
 }
 
 void StageRenderer::draw(rt::Stage& stage, const rt::MovieClip* scene) {
+    painter_.startRecording(scratch_);
+    record(stage, scene);
+    painter_.stopRecording();
+    play(scratch_);
+}
+
+void StageRenderer::record(rt::Stage& stage, const rt::MovieClip* scene) {
     masks_.clear();
     for (const auto& o : stage.allObjects())
         if (o->mask) masks_.insert(o->mask.get());
     painter_.clear(palette::Background);
     drawTree(stage, {}, 1, {}, false);
     if (scene) drawSceneCaption(scene->frameCaption());
+}
+
+void StageRenderer::play(const DrawList& list) {
+    painter_.setView(list.view);
+    playFrom(list, 0);
     painter_.endFrame();
     bitmaps_.endFrame();
     pictures_.endFrame();
+}
+
+size_t StageRenderer::playFrom(const DrawList& list, size_t i) {
+    using Op = DrawCommand::Op;
+    for (; i < list.commands.size(); ++i) {
+        const DrawCommand& c = list.commands[i];
+        switch (c.op) {
+            case Op::Clear:
+                painter_.clear(c.colour);
+                break;
+            case Op::Fill:
+                painter_.fill(c.rect, c.m, c.colour, c.alpha);
+                break;
+            case Op::Picture:
+                painter_.image(c.texture, c.rect, c.m, c.alpha);
+                break;
+            case Op::Bitmap:
+                if (SDL_Texture* t = bitmaps_.texture(*c.bitmap)) painter_.image(t, c.rect, c.m, c.alpha);
+                break;
+            case Op::Text:
+                painter_.text(std::string(list.text(c)), c.rect, c.size, c.place, c.colour, c.alpha);
+                break;
+            case Op::BeginMask:
+                layers_.drawMasked(c.mask, list.view, [&] { playFrom(list, i + 1); });
+                i = c.end;
+                break;
+            case Op::EndMask:
+                return i;
+        }
+    }
+    return i;
 }
 
 void StageRenderer::drawTree(const rt::DisplayObject& o, const rt::Matrix& parent,
@@ -107,10 +150,13 @@ void StageRenderer::drawTree(const rt::DisplayObject& o, const rt::Matrix& paren
     const double alpha = parentAlpha * o.alpha;
     if (alpha <= 0) return;
     const rt::Matrix m = parent * o.localMatrix();
-    if (o.mask)
-        layers_.drawMasked(*o.mask, painter_.view(), [&] { drawUnmasked(o, m, alpha, reach, overlay); });
-    else
+    if (o.mask) {
+        painter_.beginMask(MaskShape::of(*o.mask));
         drawUnmasked(o, m, alpha, reach, overlay);
+        painter_.endMask();
+    } else {
+        drawUnmasked(o, m, alpha, reach, overlay);
+    }
 }
 
 void StageRenderer::drawUnmasked(const rt::DisplayObject& o, const rt::Matrix& m, double alpha,
@@ -164,7 +210,7 @@ bool StageRenderer::drawPicture(const rt::DisplayObject& o, const rt::Rect& boun
     if (w <= 0 || h <= 0) return true;  // too small to see: nothing of it shows
     SDL_Texture* t = pictures_.texture(picture, w, h);
     if (!t) return false;
-    painter_.image(t, bounds, m, alpha);
+    painter_.picture(t, picture, w, h, bounds, m, alpha);
     return true;
 }
 
@@ -208,9 +254,8 @@ void StageRenderer::drawBitmap(const rt::Bitmap& b, const rt::Matrix& m, double 
     const rt::Rect r = b.bitmapData()->rect();
     // A drawn picture (the splash) holds its own title.
     if (drawPicture(b, r, m, alpha)) return;
-    SDL_Texture* t = bitmaps_.texture(b.bitmapData());
-    if (!t) return;
-    painter_.image(t, r, m, alpha);
+    if (r.empty()) return;
+    painter_.bitmap(*b.bitmapData(), r, m, alpha);
     // A picture's caption is its title, over it.
     if (!b.caption.empty())
         painter_.text(b.caption, onStage(uprightBox(r, m)), TextSize::Title, TextPlace::Centre,

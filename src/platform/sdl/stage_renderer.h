@@ -46,6 +46,10 @@ public:
     // The whole stage into the painter's current target, through its view; scene is the
     // timeline whose frame caption names the scene (none: no caption).
     void draw(rt::Stage& stage, const rt::MovieClip* scene);
+    // The same as commands added to the painter's recording (see Painter::startRecording).
+    void record(rt::Stage& stage, const rt::MovieClip* scene);
+    // Draws a recorded frame into the painter's current target, through the list's view.
+    void play(const DrawList& list);
 
 private:
     // overlay: o is a clip laid over the whole of its parent, which shows the parent's state (a
@@ -70,6 +74,10 @@ private:
     void drawLabel(const std::string& text, const rt::Rect& bounds, const rt::Matrix& m,
                    double alpha);
 
+    // Plays the commands from index i up to the end of the mask they are in (or of the list);
+    // the index where it stopped.
+    size_t playFrom(const DrawList& list, size_t i);
+
     Painter& painter_;
     BitmapTextures bitmaps_;
     MaskLayers layers_;
@@ -77,6 +85,7 @@ private:
     bool labels_ = true;
     // Objects that mask another are not drawn themselves.
     std::unordered_set<const rt::DisplayObject*> masks_;
+    DrawList scratch_;
 };
 
 }  // namespace sdl

@@ -82,13 +82,21 @@ Letterbox Window::points() const {
     return f;
 }
 
-Letterbox Window::beginFrame() {
-    SDL_SetRenderTarget(renderer_, nullptr);
+Letterbox Window::pixels() const {
+    // The renderer's output is its target's size while it draws into one.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (target) SDL_SetRenderTarget(renderer_, nullptr);
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
         w = kDesignWidth;
         h = kDesignHeight;
     }
+    if (target) SDL_SetRenderTarget(renderer_, target);
+    return {w, h};
+}
+
+Letterbox Window::beginFrame() {
+    const auto [w, h] = pixels();
     if (!frame_ || w != frameWidth_ || h != frameHeight_) {
         if (SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888,
                                                SDL_TEXTUREACCESS_TARGET, w, h)) {
@@ -110,6 +118,7 @@ void Window::present() {
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
+    ++presented_;
 }
 
 std::optional<std::string> Window::saveFrame(const std::filesystem::path& file) {

@@ -5,6 +5,7 @@
 // written to a file.
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -43,11 +44,16 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     // The stage in the window's points, where the mouse is.
     Letterbox points() const;
-    // Makes the frame, at the window's size in pixels now (more than its points on a dense
-    // screen), the drawing target; where the stage stands in it.
+    // The window's size in pixels now (more than its points on a dense screen): the size the
+    // next frame is drawn at.
+    Letterbox pixels() const;
+    // Makes the frame, at the window's size in pixels now, the drawing target; where the stage
+    // stands in it.
     Letterbox beginFrame();
     // Shows the frame as last drawn.
     void present();
+    // How many times a frame was shown.
+    std::uint64_t presented() const { return presented_; }
     // Writes the frame as last drawn, the window's picture at its size in pixels, as a PNG file.
     std::optional<std::string> saveFrame(const std::filesystem::path& file);
 
@@ -65,6 +71,7 @@ private:
     // The window's size before it went to full screen.
     int windowedWidth_ = 0;
     int windowedHeight_ = 0;
+    std::uint64_t presented_ = 0;
 };
 
 }  // namespace sdl

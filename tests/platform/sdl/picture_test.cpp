@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 
@@ -145,6 +146,31 @@ TEST_F(PictureTest, LabelsOnHotspotsToggleWithL) {
     stageRenderer->setLabels(true);
     draw();
     EXPECT_FALSE(colourAt(410, 175, kRed));
+}
+
+// What the frame's commands say of a picture: its name and size, and the labels over it.
+TEST_F(PictureTest, ThePictureItsSizeAndTheLabelsChangeTheFramesCommands) {
+    const auto record = [&](DrawList& list) {
+        painter->startRecording(list);
+        stageRenderer->record(runtime->stage(), nullptr);
+        painter->stopRecording();
+    };
+    std::ofstream(art / "t/other.svg") << kSign;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"picture", [&] { root->get("sign").picture = "t/other"; }},
+        {"size", [&] { root->get("sign").scaleY = 1.2; }},
+        {"labels", [&] { stageRenderer->setLabels(false); }},
+    };
+    DrawList before, after;
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        record(before);
+        change();
+        record(after);
+        EXPECT_FALSE(before == after);
+        record(before);
+        EXPECT_TRUE(before == after);
+    }
 }
 
 }  // namespace

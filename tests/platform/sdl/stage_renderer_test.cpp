@@ -332,3 +332,84 @@ TEST_F(StageRendererTest, ClipsShowTheCaptionOfTheirFrameAndTheSceneItsCaption) 
 
 }  // namespace
 }  // namespace sdl
+
+namespace sdl {
+namespace {
+
+// A frame is drawn again only when its commands differ from the last frame's: a change to any
+// one thing the renderer reads must make them differ, and no change must leave them equal.
+TEST_F(StageRendererTest, TheCommandsOfAFrameDifferOnAChangeOfAnythingDrawnAndOnlyThen) {
+    auto maskData = std::make_shared<rt::BitmapData>(50, 50, 0xFFFFFFFF);
+    auto maskBitmap = std::make_shared<rt::Bitmap>(maskData);
+    maskBitmap->x = 600;
+    maskBitmap->y = 300;
+    root->addChild(maskBitmap);
+    root->get("dirt").mask = maskBitmap;
+    auto pixels = std::make_shared<rt::BitmapData>(20, 20, 0xFF00FF00);
+    auto shown = std::make_shared<rt::Bitmap>(pixels);
+    shown->x = 700;
+    root->addChild(shown);
+    auto field = std::make_shared<rt::TextField>();
+    field->bounds = {0, 0, 200, 40};
+    field->y = 420;
+    field->text = "a note";
+    root->addChild(field);
+
+    const auto record = [&](DrawList& list) {
+        painter->startRecording(list);
+        stageRenderer->record(runtime->stage(), root.get());
+        painter->stopRecording();
+    };
+    DrawList before, after;
+    record(before);
+    record(after);
+    EXPECT_TRUE(before == after) << "nothing changed";
+
+    auto& go = root->get("go");
+    auto& safe = root->clip("safe");
+    // In an order in which no change hides the next one.
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"x", [&] { go.x += 0.25; }},
+        {"y", [&] { go.y -= 1; }},
+        {"scale", [&] { go.scaleX = 1.5; }},
+        {"rotation", [&] { go.rotation = 90; }},
+        {"alpha", [&] { go.alpha = 0.5; }},
+        {"a parent's alpha", [&] { safe.alpha = 0.9; }},
+        {"bounds", [&] { rt::Rect b = go.bounds; b.width += 1; go.bounds = b; }},
+        {"caption", [&] { go.caption = "Stop"; }},
+        {"a clip's frame", [&] { safe.gotoAndStop(2); }},
+        {"the scene's frame", [&] { root->gotoAndStop(2); }},
+        {"taking taps", [&] { go.mouseEnabled = false; }},
+        {"a listener", [&] {
+             auto& slot = root->clip("slot");
+             slot.gotoAndStop(2);
+             record(before);
+             listen(slot);
+         }},
+        {"a text field's text", [&] { field->text = "a letter"; }},
+        {"a bitmap's pixel", [&] { pixels->setPixel32(3, 3, 0xFF0000FF); }},
+        {"a bitmap's data", [&] { shown->setBitmapData(std::make_shared<rt::BitmapData>(20, 20, 0xFF00FF00)); }},
+        {"a mask's pixel", [&] { maskData->setPixel32(10, 10, 0); }},
+        {"a mask's place", [&] { maskBitmap->x += 1; }},
+        {"a mask taken off", [&] { root->get("dirt").mask = nullptr; }},
+        {"a child added", [&] {
+             auto box = std::make_shared<rt::DisplayObject>();
+             box->bounds = {0, 0, 5, 5};
+             safe.addChild(box);
+         }},
+        {"a child removed", [&] { root->removeChild(*field); }},
+        {"visible", [&] { go.visible = false; }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        record(before);
+        change();
+        record(after);
+        EXPECT_FALSE(before == after);
+        record(before);
+        EXPECT_TRUE(before == after) << "unchanged once more";
+    }
+}
+
+}  // namespace
+}  // namespace sdl

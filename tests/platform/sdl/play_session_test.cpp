@@ -1,0 +1,139 @@
+#include "platform/sdl/play_session.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/headless/game_probe.h"
+#include "runtime/dialogs.h"
+#include "runtime/fixture.h"
+
+namespace sdl {
+namespace {
+
+// The game at its main menu in a window of SDL's offscreen driver, as a person's run shows it.
+class PlaySessionTest : public ::testing::Test {
+protected:
+    rt::testing::TempFolder data;
+    std::unique_ptr<Video> video;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<headless::AppHost> host;
+    std::unique_ptr<PlaySession> session;
+
+    void SetUp() override {
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // No GL: see window_test.cpp.
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        std::string why;
+        video = Video::open(why);
+        ASSERT_TRUE(video) << why;
+        window = Window::open("test", {}, why);
+        ASSERT_TRUE(window) << why;
+        rt::RuntimeOptions o;
+        o.assetDir = std::filesystem::path(ESCAPE_SOURCE_DIR) / "assets";
+        o.dataDir = data.path;
+        host = std::make_unique<headless::AppHost>(o, headless::makeGameRoot);
+        ASSERT_FALSE(host->start());
+        runtime().advance(5000);  // the splash
+        session = std::make_unique<PlaySession>(*host, *window, false);
+        frame();
+    }
+    void TearDown() override {
+        session.reset();
+        if (host) host->stop();
+        host.reset();
+        window.reset();
+        video.reset();
+    }
+    rt::Runtime& runtime() { return host->runtime(); }
+    void frame() { runtime().advance(1000.0 / runtime().stage().frameRate()); }
+    static SDL_Event windowEvent(SDL_WindowEventID id) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = id;
+        return e;
+    }
+    // How many frames were drawn and shown by what was done.
+    struct Counts {
+        std::uint64_t drawn, shown;
+    };
+    Counts counts() const { return {session->framesDrawn(), window->presented()}; }
+    Counts since(Counts before) const {
+        const Counts now = counts();
+        return {now.drawn - before.drawn, now.shown - before.shown};
+    }
+};
+
+TEST_F(PlaySessionTest, AnIdleFrameDrawsNothingAndWhatChangesShowsAtOnce) {
+    Counts c = counts();
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_EQ(since(c).drawn, 0u) << "the menu stands still";
+    EXPECT_EQ(since(c).shown, 0u);
+
+    // The labels key, a resize and an uncovered window show at once, without a frame.
+    c = counts();
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_l;
+    EXPECT_TRUE(session->windowEvent(key));
+    EXPECT_EQ(since(c).drawn, 1u);
+    EXPECT_EQ(since(c).shown, 1u);
+
+    c = counts();
+    SDL_SetWindowSize(SDL_RenderGetWindow(window->renderer()), 1000, 600);
+    EXPECT_TRUE(session->windowEvent(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED)));
+    EXPECT_EQ(since(c).drawn, 1u);
+    EXPECT_EQ(since(c).shown, 1u);
+    EXPECT_EQ(window->pixels().width, 1000);
+
+    c = counts();
+    EXPECT_TRUE(session->windowEvent(windowEvent(SDL_WINDOWEVENT_EXPOSED)));
+    EXPECT_EQ(since(c).drawn, 0u) << "the frame on screen is shown again";
+    EXPECT_EQ(since(c).shown, 1u);
+
+    // A dialog over the stage is drawn with the next frame, and its going too.
+    c = counts();
+    auto& dialogs = runtime().service<rt::Dialogs>();
+    dialogs.alert("Title", "Message", {"OK", {}}, {});
+    frame();
+    EXPECT_EQ(since(c).drawn, 1u);
+    EXPECT_EQ(since(c).shown, 1u);
+    ASSERT_FALSE(dialogs.press(1));
+    frame();
+    frame();
+    EXPECT_EQ(since(c).drawn, 2u);
+}
+
+// A frame that delivers many moves, each asking to be drawn at once, is drawn once, after them;
+// a move delivered between frames is still drawn at once.
+TEST_F(PlaySessionTest, TheRedrawsAFramesInputsAskForAreTheFramesOwnDrawing) {
+    int moves = 0;
+    auto& root = host->root();
+    runtime().stage().addEventListener(rt::events::MouseMove, "test", [&](rt::Event&) {
+        ++moves;
+        root.x += 1;
+        runtime().requestRedraw();
+    });
+    const Counts c = counts();
+    for (int i = 0; i < 4; ++i) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = 100 + i;
+        e.motion.y = 100;
+        EXPECT_TRUE(session->feed(e));
+    }
+    frame();
+    EXPECT_EQ(moves, 4);
+    EXPECT_EQ(since(c).drawn, 1u);
+    EXPECT_EQ(since(c).shown, 1u);
+
+    runtime().deliverNow({rt::Input::Type::Move, 50, 50});
+    EXPECT_EQ(since(c).drawn, 2u);
+    frame();
+    EXPECT_EQ(since(c).drawn, 2u) << "nothing changed since";
+}
+
+}  // namespace
+}  // namespace sdl
