@@ -215,6 +215,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         ro.dataDir = temp.path();
+        ro.dataOutlivesRun = false;
     }
 
 #ifdef ESCAPE_WINDOW

@@ -16,7 +16,7 @@ Runtime* g_current = nullptr;
 Runtime::Runtime(RuntimeOptions options)
     : options_(std::move(options)),
       stage_(std::make_shared<Stage>()),
-      stores_(std::make_unique<SaveStores>(options_.dataDir)),
+      stores_(std::make_unique<SaveStores>(options_.dataDir, options_.dataOutlivesRun)),
       device_(deviceFactsFor(options_)),
       previous_(g_current) {
     g_current = this;

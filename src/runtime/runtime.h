@@ -35,6 +35,7 @@ struct Input {
 
 struct RuntimeOptions {
     std::filesystem::path dataDir;   // save stores
+    bool dataOutlivesRun = true;     // false: the folder goes with the run; saves skip the disk flushes
     std::filesystem::path assetDir;  // assets/ (stage data under stage/)
     bool virtualClock = true;        // headless: time moves only when told
     // The device, as the command line gives it.

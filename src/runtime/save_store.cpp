@@ -41,17 +41,17 @@ void syncDir(const std::filesystem::path& dir) {
 
 }  // namespace
 
-bool writeFileAtomically(const std::filesystem::path& path, const std::string& bytes) {
+bool writeFileAtomically(const std::filesystem::path& path, const std::string& bytes, bool durable) {
     const auto tmp = path.string() + ".tmp" + std::to_string(::getpid());
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return false;
-    const bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool ok = writeAll(fd, bytes) && (!durable || ::fsync(fd) == 0);
     ::close(fd);
     if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
         ::unlink(tmp.c_str());
         return false;
     }
-    syncDir(path.parent_path());
+    if (durable) syncDir(path.parent_path());
     return true;
 }
 
@@ -91,7 +91,8 @@ std::filesystem::path keepAside(const std::filesystem::path& file) {
     return {};
 }
 
-SaveStore::SaveStore(std::string name, std::filesystem::path file) : name_(std::move(name)), file_(std::move(file)) {
+SaveStore::SaveStore(std::string name, std::filesystem::path file, bool durable)
+    : name_(std::move(name)), file_(std::move(file)), durable_(durable) {
     load();
 }
 
@@ -161,7 +162,7 @@ bool SaveStore::flush() {
         warn("store '" + name_ + "' could not be written: " + e.what());
         return false;
     }
-    if (!writeFileAtomically(file_, bytes)) {
+    if (!writeFileAtomically(file_, bytes, durable_)) {
         warn("store '" + name_ + "' could not be written: " + std::strerror(errno));
         return false;
     }
@@ -171,7 +172,7 @@ bool SaveStore::flush() {
     return true;
 }
 
-SaveStores::SaveStores(std::filesystem::path dir) : dir_(std::move(dir)) {}
+SaveStores::SaveStores(std::filesystem::path dir, bool durable) : dir_(std::move(dir)), durable_(durable) {}
 
 std::filesystem::path SaveStores::fileFor(const std::string& name) const {
     // Every byte that is not a letter, digit, '-' or '_' is escaped, so a name is one plain
@@ -196,7 +197,7 @@ SaveStore& SaveStores::open(const std::string& name) {
     std::filesystem::path file;
     if (name.empty() || name.size() > 200) warn("store name '" + name + "' refused; the store lives in memory only");
     else file = fileFor(name);
-    auto store = std::make_unique<SaveStore>(name, file);
+    auto store = std::make_unique<SaveStore>(name, file, durable_);
     return *stores_.emplace(name, std::move(store)).first->second;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The persistent key-value stores of the device: one file per store name in the data folder,
 // written atomically (temporary file, flushed to disk, renamed), so that a crash at any moment
-// leaves either the old or the new contents. Opening a store sweeps the temporary files of
+// leaves either the old or the new contents. A folder that goes with the run (a test's, a
+// script's) is written without the flushes: nothing in it outlives the run. Opening a store sweeps the temporary files of
 // killed writes and sets an unreadable file aside under a number of its own.
 #include <filesystem>
 #include <map>
@@ -17,7 +18,8 @@ public:
     // A store file larger than this is not read: it is kept aside and the store starts empty.
     static constexpr size_t kMaxStoreBytes = 4 * 1024 * 1024;
 
-    SaveStore(std::string name, std::filesystem::path file);
+    // durable: each write reaches the disk before it replaces the old file.
+    SaveStore(std::string name, std::filesystem::path file, bool durable = true);
 
     const std::string& name() const { return name_; }
     const std::filesystem::path& file() const { return file_; }
@@ -40,6 +42,7 @@ private:
     void load();
     std::string name_;
     std::filesystem::path file_;
+    bool durable_;
     Json data_ = Json::object();
     Json flushed_ = Json::object();
     bool dirty_ = false;
@@ -47,7 +50,7 @@ private:
 
 class SaveStores {
 public:
-    explicit SaveStores(std::filesystem::path dir);
+    explicit SaveStores(std::filesystem::path dir, bool durable = true);
     // The store of that name; the same name gives the same store within a run.
     SaveStore& open(const std::string& name);
     void flushAll();
@@ -57,12 +60,13 @@ public:
 
 private:
     std::filesystem::path dir_;
+    bool durable_;
     std::map<std::string, std::unique_ptr<SaveStore>> stores_;
 };
 
-// Writes bytes to path atomically (through path.tmp<pid>). False on any failure (the old file is
-// then untouched).
-bool writeFileAtomically(const std::filesystem::path& path, const std::string& bytes);
+// Writes bytes to path atomically (through path.tmp<pid>), flushed to the disk when durable. False
+// on any failure (the old file is then untouched).
+bool writeFileAtomically(const std::filesystem::path& path, const std::string& bytes, bool durable = true);
 
 // Removes the temporary files that writes of file left behind when their process was killed
 // (those of processes still running are left alone).

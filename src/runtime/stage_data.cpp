@@ -6,6 +6,7 @@
 #include <fstream>
 #include <limits>
 #include <set>
+#include <unordered_set>
 #include <sstream>
 #include <unordered_map>
 
@@ -238,19 +239,33 @@ std::optional<std::string> StageData::load(const std::filesystem::path& dir, Sta
 }
 
 std::optional<std::string> StageData::checkPictures(const std::filesystem::path& artDir) const {
-    std::set<std::string> found;
+    // The art folder is listed once (a thousand pictures would be a thousand look-ups): every
+    // picture by its name under the folder, without ".svg".
+    std::unordered_set<std::string> files;
+    std::error_code ec;
+    const std::string root = artDir.generic_string() + "/";
+    for (auto it = std::filesystem::recursive_directory_iterator(artDir, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        std::error_code kindError;
+        if (!it->is_regular_file(kindError)) continue;
+        std::string name = it->path().generic_string();
+        if (name.size() <= root.size() + 4 || name.compare(0, root.size(), root) != 0 ||
+            name.compare(name.size() - 4, 4, ".svg") != 0)
+            continue;
+        files.insert(name.substr(root.size(), name.size() - root.size() - 4));
+    }
     for (const auto& u : pictureUses_) {
-        if (found.count(u.picture)) continue;
         // A name climbing out of the art folder or absolute would read any file.
-        const std::filesystem::path rel(u.picture);
-        bool inside = !rel.is_absolute();
-        for (const auto& part : rel)
-            if (part == "..") inside = false;
-        const std::filesystem::path file = artDir / (u.picture + ".svg");
-        std::error_code ec;
-        if (!inside || !std::filesystem::is_regular_file(file, ec))
-            return escapeControls(u.where + ": picture '" + u.picture + "' has no file " + file.string());
-        found.insert(u.picture);
+        const std::string& n = u.picture;
+        bool inside = n.empty() || n[0] != '/';
+        for (size_t at = 0; inside && at <= n.size();) {
+            const size_t end = std::min(n.find('/', at), n.size());
+            inside = n.compare(at, end - at, "..") != 0;
+            at = end + 1;
+        }
+        if (!inside || !files.count(n))
+            return escapeControls(u.where + ": picture '" + u.picture + "' has no file " +
+                                  (artDir / (u.picture + ".svg")).string());
     }
     return std::nullopt;
 }

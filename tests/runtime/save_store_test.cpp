@@ -25,24 +25,27 @@ std::string readAll(const std::filesystem::path& p) {
 }
 
 TEST(SaveStoreTest, ValuesSurviveAFlushAndAReopen) {
-    TempFolder dir;
-    {
-        SaveStores stores(dir.path);
-        auto& s = stores.open("Halvik-4_wox_so_1232");
-        EXPECT_EQ(&stores.open("Halvik-4_wox_so_1232"), &s) << "one name, one store within a run";
-        s.set("levelsUnlocked", 5);
-        s.set("name", "text");
-        s.set("on", true);
-        EXPECT_TRUE(s.flush());
-        s.set("unflushed", 1);
+    for (const bool durable : {true, false}) {  // a folder that goes with the run skips the disk flushes
+        SCOPED_TRACE(durable ? "durable" : "for the run only");
+        TempFolder dir;
+        {
+            SaveStores stores(dir.path, durable);
+            auto& s = stores.open("Halvik-4_wox_so_1232");
+            EXPECT_EQ(&stores.open("Halvik-4_wox_so_1232"), &s) << "one name, one store within a run";
+            s.set("levelsUnlocked", 5);
+            s.set("name", "text");
+            s.set("on", true);
+            EXPECT_TRUE(s.flush());
+            s.set("unflushed", 1);
+        }
+        SaveStores again(dir.path);
+        auto& s = again.open("Halvik-4_wox_so_1232");
+        ASSERT_TRUE(s.has("levelsUnlocked"));
+        EXPECT_EQ(*s.get("levelsUnlocked"), 5);
+        EXPECT_TRUE(s.get("levelsUnlocked")->is_number_integer());
+        EXPECT_EQ(*s.get("name"), "text");
+        EXPECT_FALSE(s.has("unflushed"));
     }
-    SaveStores again(dir.path);
-    auto& s = again.open("Halvik-4_wox_so_1232");
-    ASSERT_TRUE(s.has("levelsUnlocked"));
-    EXPECT_EQ(*s.get("levelsUnlocked"), 5);
-    EXPECT_TRUE(s.get("levelsUnlocked")->is_number_integer());
-    EXPECT_EQ(*s.get("name"), "text");
-    EXPECT_FALSE(s.has("unflushed"));
 }
 
 TEST(SaveStoreTest, NamesNeverReachOutsideTheDataFolder) {
