@@ -1,5 +1,8 @@
 #include "platform/sdl/draw_list.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace sdl {
 namespace {
 
@@ -50,44 +53,104 @@ void DrawList::setText(DrawCommand& c, std::string_view text) {
     chars_.append(text);
 }
 
+namespace {
+
+bool sameCommand(const DrawList& la, const DrawCommand& a, const DrawList& lb, const DrawCommand& b) {
+    using Op = DrawCommand::Op;
+    if (a.op != b.op) return false;
+    switch (a.op) {
+        case Op::Clear:
+            return a.colour == b.colour;
+        case Op::Fill:
+            return a.colour == b.colour && a.alpha == b.alpha && same(a.rect, b.rect) && same(a.m, b.m);
+        case Op::Picture:
+            if (a.width != b.width || a.height != b.height || la.text(a) != lb.text(b)) return false;
+            [[fallthrough]];
+        case Op::Bitmap:
+            return a.bitmap == b.bitmap && a.version == b.version && a.alpha == b.alpha &&
+                   same(a.rect, b.rect) && same(a.m, b.m);
+        case Op::Text:
+            return a.size == b.size && a.place == b.place && a.colour == b.colour &&
+                   a.alpha == b.alpha && same(a.rect, b.rect) && la.text(a) == lb.text(b);
+        case Op::BeginMask:
+            return a.end == b.end && same(a.mask, b.mask);
+        case Op::EndMask:
+            return true;
+    }
+    return false;
+}
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+    if (a.w <= 0 || a.h <= 0) return b;
+    if (b.w <= 0 || b.h <= 0) return a;
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+// The target's pixels a command may touch, with two to spare all round for the smoothing and
+// rounding of edges; a clear touches all of them.
+SDL_Rect pixelsOf(const DrawCommand& c, const Letterbox& view) {
+    using Op = DrawCommand::Op;
+    const SDL_Rect all{0, 0, view.width, view.height};
+    rt::Matrix m = view.matrix();
+    rt::Rect r = c.rect;
+    switch (c.op) {
+        case Op::Fill:
+        case Op::Picture:
+        case Op::Bitmap:
+            m = m * c.m;
+            break;
+        case Op::Text:
+            break;
+        case Op::BeginMask:
+            // Nothing drawn through a mask shows outside the mask's box.
+            r = c.mask.stageBounds;
+            break;
+        case Op::Clear:
+        case Op::EndMask:
+            return c.op == Op::Clear ? all : SDL_Rect{0, 0, 0, 0};
+    }
+    const rt::Point corners[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.width, r.y}),
+                                  m.apply({r.x, r.y + r.height}), m.apply({r.x + r.width, r.y + r.height})};
+    double x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const rt::Point& p : corners) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    if (!(x0 <= x1 && y0 <= y1)) return all;  // not a number
+    const auto at = [](double v, int limit) { return static_cast<int>(std::clamp(v, 0.0, double(limit))); };
+    const int left = at(std::floor(x0) - 2, view.width), top = at(std::floor(y0) - 2, view.height);
+    const int right = at(std::ceil(x1) + 2, view.width), bottom = at(std::ceil(y1) + 2, view.height);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+}  // namespace
+
 bool DrawList::operator==(const DrawList& o) const {
     if (view.width != o.view.width || view.height != o.view.height) return false;
     if (commands.size() != o.commands.size()) return false;
-    using Op = DrawCommand::Op;
+    for (size_t i = 0; i < commands.size(); ++i)
+        if (!sameCommand(*this, commands[i], o, o.commands[i])) return false;
+    return true;
+}
+
+FrameChange DrawList::changeFrom(const DrawList& shown) const {
+    const FrameChange all{true, {0, 0, view.width, view.height}};
+    if (view.width != shown.view.width || view.height != shown.view.height) return all;
+    if (commands.size() != shown.commands.size()) return all;
+    FrameChange change;
     for (size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& a = commands[i];
-        const DrawCommand& b = o.commands[i];
-        if (a.op != b.op) return false;
-        switch (a.op) {
-            case Op::Clear:
-                if (!(a.colour == b.colour)) return false;
-                break;
-            case Op::Fill:
-                if (!(a.colour == b.colour) || a.alpha != b.alpha || !same(a.rect, b.rect) ||
-                    !same(a.m, b.m))
-                    return false;
-                break;
-            case Op::Picture:
-                if (a.width != b.width || a.height != b.height || text(a) != o.text(b)) return false;
-                [[fallthrough]];
-            case Op::Bitmap:
-                if (a.bitmap != b.bitmap || a.version != b.version || a.alpha != b.alpha ||
-                    !same(a.rect, b.rect) || !same(a.m, b.m))
-                    return false;
-                break;
-            case Op::Text:
-                if (a.size != b.size || a.place != b.place || !(a.colour == b.colour) ||
-                    a.alpha != b.alpha || !same(a.rect, b.rect) || text(a) != o.text(b))
-                    return false;
-                break;
-            case Op::BeginMask:
-                if (a.end != b.end || !same(a.mask, b.mask)) return false;
-                break;
-            case Op::EndMask:
-                break;
-        }
+        const DrawCommand& b = shown.commands[i];
+        if (sameCommand(*this, a, shown, b)) continue;
+        // Commands of other kinds, or masks around other commands: the lists are not alike.
+        if (a.op != b.op || (a.op == DrawCommand::Op::BeginMask && a.end != b.end)) return all;
+        change.area = unite(change.area, unite(pixelsOf(a, view), pixelsOf(b, shown.view)));
     }
-    return true;
+    // Past half of the target, one draw of all of it costs about as much.
+    if (2LL * change.area.w * change.area.h > 1LL * view.width * view.height) return all;
+    return change;
 }
 
 }  // namespace sdl

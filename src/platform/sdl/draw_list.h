@@ -65,6 +65,14 @@ struct DrawCommand {
     std::uint32_t end = 0;
 };
 
+// Where a frame draws otherwise than the one on screen: nowhere, in a box of the target's pixels,
+// or all over.
+struct FrameChange {
+    bool all = false;
+    SDL_Rect area{0, 0, 0, 0};
+    bool none() const { return !all && (area.w <= 0 || area.h <= 0); }
+};
+
 class DrawList {
 public:
     Letterbox view;
@@ -79,6 +87,11 @@ public:
 
     // Whether the two lists draw the same frame.
     bool operator==(const DrawList& other) const;
+    // Where this list draws otherwise than shown: the pixels that any command changed between the
+    // two touches, before and after, when both lists are made alike (the same commands one for
+    // one, masks around the same ones); all over when they are not, or when the change covers
+    // most of the target anyway.
+    FrameChange changeFrom(const DrawList& shown) const;
 
 private:
     std::string chars_;

@@ -97,8 +97,8 @@ bool MaskLayers::makeLayers(size_t depth, int width, int height) {
 
 void MaskLayers::drawMasked(const MaskShape& mask, const Letterbox& view,
                             const std::function<void()>& draw) {
-    const SDL_Rect box = stageBox(mask, view);
-    if (box.w == 0 || box.h == 0) return;
+    const SDL_Rect whole = stageBox(mask, view);
+    if (whole.w == 0 || whole.h == 0) return;
     // Without a layer to draw in the object shows unmasked rather than not at all.
     if (!makeLayers(depth_, view.width, view.height)) return draw();
     // Held by index: a mask inside what draw draws may add layers.
@@ -109,9 +109,17 @@ void MaskLayers::drawMasked(const MaskShape& mask, const Letterbox& view,
     const bool clipped = SDL_RenderIsClipEnabled(renderer_);
     SDL_Rect clip{};
     SDL_RenderGetClipRect(renderer_, &clip);
+    // Only what the clip lets through below is drawn, read back and weighed.
+    SDL_Rect box = whole;
+    if (clipped && !SDL_IntersectRect(&whole, &clip, &box)) return;
     SDL_SetRenderTarget(renderer_, layers_[depth].drawn);
+    SDL_RenderSetClipRect(renderer_, &box);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
+    SDL_BlendMode mode;
+    SDL_GetRenderDrawBlendMode(renderer_, &mode);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &box);
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
     ++depth_;
     draw();
     --depth_;

@@ -141,13 +141,24 @@ void Painter::clear(Colour c) {
         recording_->add(DrawCommand::Op::Clear).colour = c;
         return;
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, palette::Bars.r, palette::Bars.g, palette::Bars.b, 255);
-    SDL_RenderClear(renderer_);
+    if (limited_) {
+        // A clear ignores the clip: the box is filled instead.
+        SDL_RenderSetClipRect(renderer_, &limit_);
+        SDL_BlendMode mode;
+        SDL_GetRenderDrawBlendMode(renderer_, &mode);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &limit_);
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderClear(renderer_);
+    }
     const rt::Rect st = view_.stage();
     const int x0 = static_cast<int>(std::lround(st.x)), y0 = static_cast<int>(std::lround(st.y));
-    const SDL_Rect stage{x0, y0, static_cast<int>(std::lround(st.x + st.width)) - x0,
-                         static_cast<int>(std::lround(st.y + st.height)) - y0};
+    SDL_Rect stage{x0, y0, static_cast<int>(std::lround(st.x + st.width)) - x0,
+                   static_cast<int>(std::lround(st.y + st.height)) - y0};
+    if (limited_ && !SDL_IntersectRect(&stage, &limit_, &stage)) stage = {0, 0, 0, 0};
     SDL_RenderSetClipRect(renderer_, &stage);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRect(renderer_, &stage);

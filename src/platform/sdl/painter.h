@@ -74,6 +74,12 @@ public:
     // now) instead of drawing, and so do the commands only a recording has; until stopped.
     void startRecording(DrawList& list);
     void stopRecording() { recording_ = nullptr; }
+    // Keeps what is drawn inside a box of the target's pixels, clears included (the rest of the
+    // target keeps what it shows); none: the whole target.
+    void limitTo(const SDL_Rect* area) {
+        limited_ = area != nullptr;
+        if (area) limit_ = *area;
+    }
     bool recording() const { return recording_ != nullptr; }
     // A drawn picture's texture, rasterized at width by height pixels, over a rectangle in local
     // coordinates placed on the stage by m.
@@ -118,6 +124,8 @@ private:
     std::unordered_map<std::string, Rendered> cache_;
     std::uint64_t frame_ = 0;
     DrawList* recording_ = nullptr;
+    bool limited_ = false;
+    SDL_Rect limit_{0, 0, 0, 0};
     // The open masks' commands, by index.
     std::vector<std::uint32_t> openMasks_;
 };

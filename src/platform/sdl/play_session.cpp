@@ -51,6 +51,11 @@ bool PlaySession::windowEvent(const SDL_Event& e) {
         redraw();
         return true;
     }
+    if (e.type == SDL_RENDER_TARGETS_RESET) {
+        // The frame kept between draws is lost: it is drawn again whole.
+        redraw();
+        return true;
+    }
     if (e.type != SDL_WINDOWEVENT) return false;
     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         redraw();
@@ -82,14 +87,18 @@ void PlaySession::drawFrame(bool show, bool force) {
     hold_->stage.record(host_.runtime().stage(), &host_.root());
     hold_->overlays.draw(painter_);
     painter_.stopRecording();
-    if (drawn_ && !force && recorded_ == drawnList_) {
+    const FrameChange change = drawn_ && !force ? recorded_.changeFrom(drawnList_) : FrameChange{true, {}};
+    if (change.none()) {
         // Nothing changed, but a frame drawn and not yet shown is still due.
         if (unshown_ && (show || std::chrono::steady_clock::now() - lastShown_ >= showEvery_))
             showDrawn();
         return;
     }
     painter_.setView(window_.beginFrame());
+    // The frame keeps what it showed: only where something changed is drawn again.
+    painter_.limitTo(change.all ? nullptr : &change.area);
     hold_->stage.play(recorded_);
+    painter_.limitTo(nullptr);
     std::swap(recorded_, drawnList_);
     ++framesDrawn_;
     drawn_ = unshown_ = true;

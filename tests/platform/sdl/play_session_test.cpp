@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <memory>
 
 #include "platform/headless/game_probe.h"
+#include "runtime/bitmap.h"
 #include "runtime/dialogs.h"
 #include "runtime/fixture.h"
 
@@ -133,6 +137,56 @@ TEST_F(PlaySessionTest, TheRedrawsAFramesInputsAskForAreTheFramesOwnDrawing) {
     EXPECT_EQ(since(c).drawn, 2u);
     frame();
     EXPECT_EQ(since(c).drawn, 2u) << "nothing changed since";
+}
+
+// Where little changes only that is drawn again, over what the frame showed: the frame then shows
+// what drawing all of it shows, masked pictures included.
+TEST_F(PlaySessionTest, AFrameRedrawnWhereItChangedShowsWhatAWholeDrawShows) {
+    auto& root = host->root();
+    auto pixels = std::make_shared<rt::BitmapData>(160, 100, 0xFF000000);
+    auto mask = std::make_shared<rt::Bitmap>(pixels);
+    mask->x = 300;
+    mask->y = 200;
+    auto dirt = std::make_shared<rt::DisplayObject>(rt::Kind::Shape);
+    dirt->bounds = rt::Rect{0, 0, 200, 140};
+    dirt->x = 280;
+    dirt->y = 190;
+    dirt->caption = "dirt";
+    dirt->mask = mask;
+    auto mote = std::make_shared<rt::DisplayObject>(rt::Kind::Shape);
+    mote->bounds = rt::Rect{0, 0, 30, 20};
+    mote->x = 40;
+    mote->y = 40;
+    root.addChild(mask);
+    root.addChild(dirt);
+    root.addChild(mote);
+    frame();
+
+    const auto shown = [&](const char* name) {
+        const auto file = data.path / name;
+        EXPECT_FALSE(window->saveFrame(file));
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a small thing moved", [&] { mote->x += 7; }},
+        {"part of a mask wiped", [&] { pixels->fillRect({20, 10, 30, 25}, 0); }},
+        {"a masked picture moved", [&] { dirt->y += 3; }},
+        {"a caption changed", [&] { mote->caption = "a mote"; }},
+        {"a small thing hidden", [&] { mote->visible = false; }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        const Counts c = counts();
+        change();
+        frame();
+        EXPECT_EQ(since(c).drawn, 1u);
+        const std::string part = shown("part.png");
+        session->redraw();  // all of it
+        EXPECT_EQ(part, shown("whole.png"));
+    }
 }
 
 }  // namespace
