@@ -295,10 +295,10 @@ TEST(StageDataTest, EveryInstanceAPlayerSeesIsDrawnAsAPicture) {
                     if (c.kind == Kind::Clip && c.clip && !groups) {
                         for (int f = 1; f <= c.clip->frameCount; ++f) {
                             // A frame of no caption says nothing (an unlit highlight, a state the
-                            // item never takes); "empty" is a slot with nothing in it.
+                            // item never takes); an empty slot is seen, and drawn.
                             auto caption = c.clip->captions.find(f);
                             const std::string says = caption == c.clip->captions.end() ? "" : caption->second;
-                            if (says.empty() || says == "empty") continue;
+                            if (says.empty()) continue;
                             if (c.picture.empty() && !c.clip->pictures.count(f))
                                 bare.push_back(path + " (frame " + std::to_string(f) + ")");
                         }
