@@ -67,12 +67,15 @@ std::uint32_t BitmapData::getPixel32(int x, int y) const {
 
 void BitmapData::setPixel32(int x, int y, std::uint32_t color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    row(y)[x] = color;
+    row(y, x, x + 1)[x] = color;
 }
 
 void BitmapData::fillRect(const Rect& r, std::uint32_t color) {
     const PixelBox b = PixelBox::clip(r, width_, height_);
-    for (int y = b.y0; y < b.y1; ++y) std::fill(row(y) + b.x0, row(y) + b.x1, color);
+    for (int y = b.y0; y < b.y1; ++y) {
+        std::uint32_t* r = row(y, b.x0, b.x1);
+        std::fill(r + b.x0, r + b.x1, color);
+    }
 }
 
 Rect BitmapData::getColorBoundsRect(std::uint32_t mask, std::uint32_t color, bool findColor) const {
@@ -110,6 +113,31 @@ void BitmapData::dispose() {
     height_ = 0;
     pixels_ = {};
     version_ = nextBitmapVersion();
+    changes_.clear();
+    asked_ = true;
+}
+
+void BitmapData::changing(const PixelBox& box) {
+    if (box.empty()) return;
+    if (!asked_ && !changes_.empty()) {
+        changes_.back().box = PixelBox::unite(changes_.back().box, box);
+        return;
+    }
+    if (changes_.size() == kChangesKept) changes_.erase(changes_.begin());
+    const std::uint64_t before = version_;
+    version_ = nextBitmapVersion();
+    changes_.push_back({before, version_, box});
+    asked_ = false;
+}
+
+std::optional<PixelBox> BitmapData::changedSince(std::uint64_t since) const {
+    if (since == version_) return PixelBox{};
+    PixelBox box;
+    for (size_t i = changes_.size(); i-- > 0;) {
+        box = PixelBox::unite(box, changes_[i].box);
+        if (changes_[i].before == since) return box;
+    }
+    return std::nullopt;
 }
 
 Bitmap::Bitmap(std::shared_ptr<BitmapData> data) : DisplayObject(Kind::Bitmap) {

@@ -3,6 +3,7 @@
 // object that shows one, and the alpha a bitmap mask gives the object it masks.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "runtime/display.h"
@@ -49,6 +50,12 @@ struct PixelBox {
     bool empty() const { return x0 >= x1 || y0 >= y1; }
     Rect rect() const { return {double(x0), double(y0), double(x1 - x0), double(y1 - y0)}; }
     static PixelBox clip(const Rect& r, int width, int height);
+    // The smallest box holding both.
+    static PixelBox unite(const PixelBox& a, const PixelBox& b) {
+        if (a.empty()) return b;
+        if (b.empty()) return a;
+        return {a.x0 < b.x0 ? a.x0 : b.x0, a.y0 < b.y0 ? a.y0 : b.y0, a.x1 > b.x1 ? a.x1 : b.x1, a.y1 > b.y1 ? a.y1 : b.y1};
+    }
 };
 
 // Whether a bitmap of this size may be made: each side at most 8191 pixels and at most
@@ -89,10 +96,19 @@ public:
 
     // Which pixels these are: a new number, unique among all bitmaps, whenever they may have
     // changed (handing out a row to write counts), so that one shown is drawn again only then.
-    std::uint64_t version() const { return version_; }
+    // Changes made before anyone asks again share one number.
+    std::uint64_t version() const {
+        asked_ = true;
+        return version_;
+    }
+    // The box of every pixel that may have changed since the pixels had version since (empty when
+    // none did), or none when that is no longer known (changes of long ago, another bitmap's).
+    std::optional<PixelBox> changedSince(std::uint64_t since) const;
 
-    std::uint32_t* row(int y) {
-        version_ = nextBitmapVersion();
+    // Row y to write: all of it may change, or only [x0, x1).
+    std::uint32_t* row(int y) { return row(y, 0, width_); }
+    std::uint32_t* row(int y, int x0, int x1) {
+        changing({x0, y, x1, y + 1});
         return pixels_.data() + static_cast<size_t>(y) * width_;
     }
     const std::uint32_t* row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
@@ -102,6 +118,17 @@ private:
     int height_ = 0;
     std::vector<std::uint32_t> pixels_;
     std::uint64_t version_ = nextBitmapVersion();
+
+    // The latest changes, oldest first: each one's version, the one before, and where.
+    struct Change {
+        std::uint64_t before;
+        std::uint64_t version;
+        PixelBox box;
+    };
+    static constexpr size_t kChangesKept = 16;
+    void changing(const PixelBox& box);
+    std::vector<Change> changes_;
+    mutable bool asked_ = true;
 };
 
 // A display object that shows a BitmapData. The data is shared, so the same pixels can be

@@ -41,7 +41,7 @@ void blendCoverage(BitmapData& bitmap, const CoverageMask& coverage, PixelBox re
     const bool whole = alpha >= 1;
     const double a = alpha > 0 ? alpha : 0;
     for (int y = region.y0; y < region.y1; ++y) {
-        std::uint32_t* px = bitmap.row(y);
+        std::uint32_t* px = bitmap.row(y, region.x0, region.x1);
         const std::uint8_t* cov = coverage.row(y);
         for (int x = region.x0; x < region.x1; ++x) {
             const std::uint8_t s = whole ? cov[x] : static_cast<std::uint8_t>(cov[x] * a);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 
 #include "fixture.h"
 #include "runtime/log.h"
@@ -89,6 +90,42 @@ TEST(BitmapDataTest, DisposedBitmapIsEmptyAndInert) {
     b.draw(BitmapData(5, 5));
     EXPECT_EQ(b.getPixel32(1, 1), 0u);
     EXPECT_TRUE(b.getColorBoundsRect(0, 0).empty());
+}
+
+// Each change is a new version once the last was asked for, and the bitmap can tell where its
+// pixels changed since a recent version (so a window draws again only there).
+TEST(BitmapDataTest, AVersionSaysWhereThePixelsChangedSinceIt) {
+    BitmapData b(100, 50, 0xFF000000);
+    const auto box = [](int x0, int y0, int x1, int y1) { return PixelBox{x0, y0, x1, y1}; };
+    const auto same = [](std::optional<PixelBox> a, PixelBox e) {
+        return a && a->x0 == e.x0 && a->y0 == e.y0 && a->x1 == e.x1 && a->y1 == e.y1;
+    };
+    const std::uint64_t start = b.version();
+    EXPECT_TRUE(same(b.changedSince(start), {})) << "nothing changed";
+
+    b.setPixel32(3, 4, 0);
+    b.fillRect({10, 20, 5, 5}, 0);  // not asked in between: one change
+    const std::uint64_t first = b.version();
+    EXPECT_NE(first, start);
+    EXPECT_TRUE(same(b.changedSince(start), box(3, 4, 15, 25)));
+
+    b.row(40, 60, 70)[65] = 0;
+    EXPECT_NE(b.version(), first);
+    EXPECT_TRUE(same(b.changedSince(first), box(60, 40, 70, 41)));
+    EXPECT_TRUE(same(b.changedSince(start), box(3, 4, 70, 41))) << "both changes";
+    b.row(1)[0] = 0;
+    EXPECT_TRUE(same(b.changedSince(first), box(0, 1, 100, 41))) << "a whole row";
+
+    BitmapData other(10, 10);
+    EXPECT_FALSE(b.changedSince(other.version())) << "another bitmap's version";
+    for (int i = 0; i < 20; ++i) {
+        b.setPixel32(i, 0, 0);
+        (void)b.version();
+    }
+    EXPECT_FALSE(b.changedSince(start)) << "too long ago";
+    const std::uint64_t last = b.version();
+    b.dispose();
+    EXPECT_FALSE(b.changedSince(last)) << "the pixels are gone";
 }
 
 TEST(BitmapDataTest, BlendingNormalAndErase) {

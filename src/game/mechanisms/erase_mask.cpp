@@ -21,7 +21,7 @@ const std::array<std::uint32_t, 256> kErasedWhite = [] {
 
 void rebuild(rt::BitmapData& bitmap, const rt::CoverageMask& coverage, rt::PixelBox region) {
     for (int y = region.y0; y < region.y1; ++y) {
-        std::uint32_t* px = bitmap.row(y);
+        std::uint32_t* px = bitmap.row(y, region.x0, region.x1);
         const std::uint8_t* cov = coverage.row(y);
         for (int x = region.x0; x < region.x1; ++x) px[x] = kErasedWhite[cov[x]];
     }

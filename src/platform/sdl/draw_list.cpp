@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace sdl {
 namespace {
@@ -125,6 +126,22 @@ SDL_Rect pixelsOf(const DrawCommand& c, const Letterbox& view) {
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
+// The target's pixels where a mask shows otherwise than before, when only its bitmap's pixels
+// changed and the bitmap still knows where; none otherwise.
+std::optional<SDL_Rect> pixelsWiped(const MaskShape& now, const MaskShape& before, const Letterbox& view) {
+    if (!now.bitmap || now.bitmap != before.bitmap || !same(now.toStage, before.toStage) ||
+        !same(now.bounds, before.bounds) || !same(now.stageBounds, before.stageBounds))
+        return std::nullopt;
+    const auto box = now.bitmap->changedSince(before.version);
+    if (!box) return std::nullopt;
+    if (box->empty()) return SDL_Rect{0, 0, 0, 0};
+    DrawCommand c;
+    c.op = DrawCommand::Op::Fill;
+    c.rect = box->rect();
+    c.m = now.toStage;
+    return pixelsOf(c, view);
+}
+
 }  // namespace
 
 bool DrawList::operator==(const DrawList& o) const {
@@ -146,6 +163,11 @@ FrameChange DrawList::changeFrom(const DrawList& shown) const {
         if (sameCommand(*this, a, shown, b)) continue;
         // Commands of other kinds, or masks around other commands: the lists are not alike.
         if (a.op != b.op || (a.op == DrawCommand::Op::BeginMask && a.end != b.end)) return all;
+        // A mask whose pixels alone changed (the eraser's) changes what shows only there.
+        if (const auto wiped = a.op == DrawCommand::Op::BeginMask ? pixelsWiped(a.mask, b.mask, view) : std::nullopt) {
+            change.area = unite(change.area, *wiped);
+            continue;
+        }
         change.area = unite(change.area, unite(pixelsOf(a, view), pixelsOf(b, shown.view)));
     }
     // Past half of the target, one draw of all of it costs about as much.
