@@ -1,5 +1,5 @@
 #pragma once
-// The drawing primitives of the placeholder art, in design points on the renderer's current
+// The window's drawing primitives, in design points on the renderer's current
 // target, which shows the stage through a letterbox (see letterbox.h): boxes and pictures under
 // any transform, and text fitted into a box, rendered at the size it has on the target so that
 // it stays sharp at any window size. Everything the window shows is made of these, so new kinds
