@@ -203,30 +203,31 @@ void expectTheAuthoredLayout(const std::string& prefix, int width = 800, int hei
     }
 }
 
-const std::string kVirtualX =
-    "xvfb-run -a -s '-screen 0 1600x1200x24' env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY";
+// An X server of the test's own: tests started side by side never share one.
+const std::string kVirtualX = std::string(ESCAPE_SOURCE_DIR) +
+                              "/tests/virtual_x.sh 1600x1200x24 env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY";
 
 TEST(ProgramWindow, ScreenshotUnderTheOffscreenDriver) {
     expectTheAuthoredLayout("env SDL_VIDEODRIVER=offscreen");
 }
 
 TEST(ProgramWindow, ScreenshotUnderAVirtualXServer) {
-    if (!onPath("xvfb-run")) GTEST_SKIP() << "no xvfb-run on this machine";
+    if (!onPath("Xvfb")) GTEST_SKIP() << "no Xvfb on this machine";
     expectTheAuthoredLayout(kVirtualX);
 }
 
 // A window wider or taller than the stage's shape shows the stage whole, at the window's own
 // resolution, between bars.
 TEST(ProgramWindow, TheStageKeepsItsShapeInAWindowOfAnother) {
-    if (!onPath("xvfb-run")) GTEST_SKIP() << "no xvfb-run on this machine";
+    if (!onPath("Xvfb")) GTEST_SKIP() << "no Xvfb on this machine";
     expectTheAuthoredLayout(kVirtualX, 1200, 600);
     expectTheAuthoredLayout(kVirtualX, 900, 720);
 }
 
 // The window bears the name the game gives itself and an icon, as the X server sees them.
 TEST(ProgramWindow, TheWindowBearsTheGamesNameAndAnIcon) {
-    if (!onPath("xvfb-run") || !onPath("xwininfo") || !onPath("xprop"))
-        GTEST_SKIP() << "no xvfb-run, xwininfo or xprop on this machine";
+    if (!onPath("Xvfb") || !onPath("xwininfo") || !onPath("xprop"))
+        GTEST_SKIP() << "no Xvfb, xwininfo or xprop on this machine";
     Folder f;
     const std::string name = "'Vornet 2?'";
     std::ofstream(f.path / "look.sh")
