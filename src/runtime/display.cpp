@@ -167,24 +167,7 @@ Matrix DisplayObject::concatenatedMatrix() const {
     return m;
 }
 
-Rect DisplayObject::stageBounds() const {
-    const Matrix m = concatenatedMatrix();
-    const Rect& bounds = this->bounds;
-    const Point corners[4] = {
-        m.apply({bounds.x, bounds.y}),
-        m.apply({bounds.x + bounds.width, bounds.y}),
-        m.apply({bounds.x, bounds.y + bounds.height}),
-        m.apply({bounds.x + bounds.width, bounds.y + bounds.height}),
-    };
-    double minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const auto& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
-}
+Rect DisplayObject::stageBounds() const { return concatenatedMatrix().boundsOf(bounds); }
 
 void DisplayObject::dispatchEvent(Event& event) {
     event.target_ = this;
@@ -698,16 +681,8 @@ struct TouchTest {
             }
             const Rect& b = k.bounds;
             if (k.kind() == Kind::Stage || b.empty()) continue;  // never stops a touch
-            const Matrix m = k.localMatrix();
-            const Point corners[4] = {m.apply({b.x, b.y}), m.apply({b.x + b.width, b.y}),
-                                      m.apply({b.x, b.y + b.height}), m.apply({b.x + b.width, b.y + b.height})};
-            Box box{at, INFINITY, INFINITY, -INFINITY, -INFINITY};
-            for (const Point& p : corners) {
-                box.x0 = std::min(box.x0, p.x);
-                box.y0 = std::min(box.y0, p.y);
-                box.x1 = std::max(box.x1, p.x);
-                box.y1 = std::max(box.y1, p.y);
-            }
+            const Rect placed = k.localMatrix().boundsOf(b);
+            Box box{at, placed.x, placed.y, placed.x + placed.width, placed.y + placed.height};
             // A margin for the rounding between this box and the test in the child's own terms.
             const double slack = 1e-6 * (1 + std::max({std::abs(box.x0), std::abs(box.y0), std::abs(box.x1), std::abs(box.y1)}));
             box.x0 -= slack, box.y0 -= slack, box.x1 += slack, box.y1 += slack;

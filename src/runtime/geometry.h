@@ -27,6 +27,19 @@ struct Matrix {
         return {a * m.a + c * m.b, b * m.a + d * m.b, a * m.c + c * m.d,
                 b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
     }
+    // The upright box around r as this transform places it.
+    Rect boundsOf(const Rect& r) const {
+        const Point corners[4] = {apply({r.x, r.y}), apply({r.x + r.width, r.y}), apply({r.x, r.y + r.height}),
+                                  apply({r.x + r.width, r.y + r.height})};
+        double minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+        for (const Point& c : corners) {
+            minX = c.x < minX ? c.x : minX;
+            maxX = c.x > maxX ? c.x : maxX;
+            minY = c.y < minY ? c.y : minY;
+            maxY = c.y > maxY ? c.y : maxY;
+        }
+        return {minX, minY, maxX - minX, maxY - minY};
+    }
     Matrix inverted() const {
         const double det = a * d - b * c;
         if (det == 0) return {};

@@ -456,21 +456,10 @@ void draw(const ClipDef& clip, int frame, int parent, const Matrix& at, bool sho
           std::vector<Drawn>& out) {
     clip.forEachOn(frame, [&](const InstanceDef& d) {
         const Matrix m = at * Matrix::compose(d.rect.x + d.pivot.x, d.rect.y + d.pivot.y, d.rotation, 1, 1);
-        const Point corners[4] = {m.apply({-d.pivot.x, -d.pivot.y}),
-                                  m.apply({d.rect.width - d.pivot.x, -d.pivot.y}),
-                                  m.apply({-d.pivot.x, d.rect.height - d.pivot.y}),
-                                  m.apply({d.rect.width - d.pivot.x, d.rect.height - d.pivot.y})};
-        double minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-        for (const auto& c : corners) {
-            minX = std::min(minX, c.x);
-            maxX = std::max(maxX, c.x);
-            minY = std::min(minY, c.y);
-            maxY = std::max(maxY, c.y);
-        }
         Drawn e;
         e.def = &d;
         e.parent = parent;
-        e.box = {minX, minY, maxX - minX, maxY - minY};
+        e.box = m.boundsOf({-d.pivot.x, -d.pivot.y, d.rect.width, d.rect.height});
         e.exact = (m.b == 0 && m.c == 0) || (m.a == 0 && m.d == 0);
         e.shown = shown && d.visible;
         const int self = static_cast<int>(out.size());

@@ -25,12 +25,6 @@ int highPixel(double v, int limit) {
     return static_cast<int>(std::ceil(v));
 }
 
-PixelBox unite(PixelBox a, PixelBox b) {
-    if (a.empty()) return b;
-    if (b.empty()) return a;
-    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
-}
-
 // Blends the colour into the bitmap inside region by coverage times alpha.
 void blendCoverage(BitmapData& bitmap, const CoverageMask& coverage, PixelBox region, BlendMode mode,
                    std::uint32_t rgb, double alpha) {
@@ -141,7 +135,7 @@ void drawStroke(BitmapData& target, const StrokePath& path, Point offset, BlendM
     CoverageMask coverage(target.width(), target.height());
     PixelBox dirty;
     for (const auto& s : path.segments())
-        dirty = unite(dirty, strokeSegmentCoverage(coverage, {s.a.x + offset.x, s.a.y + offset.y},
+        dirty = PixelBox::unite(dirty, strokeSegmentCoverage(coverage, {s.a.x + offset.x, s.a.y + offset.y},
                                                    {s.b.x + offset.x, s.b.y + offset.y}, path.thickness()));
     blendCoverage(target, coverage, dirty, mode, path.color(), path.alpha());
 }

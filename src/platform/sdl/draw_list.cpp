@@ -112,13 +112,8 @@ SDL_Rect pixelsOf(const DrawCommand& c, const Letterbox& view) {
         case Op::EndMask:
             return c.op == Op::Clear ? all : SDL_Rect{0, 0, 0, 0};
     }
-    const rt::Point corners[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.width, r.y}),
-                                  m.apply({r.x, r.y + r.height}), m.apply({r.x + r.width, r.y + r.height})};
-    double x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (const rt::Point& p : corners) {
-        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-    }
+    const rt::Rect placed = m.boundsOf(r);
+    const double x0 = placed.x, y0 = placed.y, x1 = placed.x + placed.width, y1 = placed.y + placed.height;
     if (!(x0 <= x1 && y0 <= y1)) return all;  // not a number
     const auto at = [](double v, int limit) { return static_cast<int>(std::clamp(v, 0.0, double(limit))); };
     const int left = at(std::floor(x0) - 2, view.width), top = at(std::floor(y0) - 2, view.height);
