@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/sdl/unused_textures.h"
+
 namespace sdl {
 namespace {
 
@@ -43,12 +45,7 @@ SDL_Texture* BitmapTextures::texture(const rt::BitmapData& data) {
 
 void BitmapTextures::endFrame() {
     ++frame_;
-    std::erase_if(entries_, [this](auto& entry) {
-        const Entry& e = entry.second;
-        if (e.lastUsed + kKeepFrames >= frame_) return false;
-        if (e.texture) SDL_DestroyTexture(e.texture);
-        return true;
-    });
+    dropUnusedTextures(entries_, frame_, kKeepFrames);
 }
 
 }  // namespace sdl

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/unused_textures.h"
 #include "runtime/log.h"
 
 namespace sdl {
@@ -330,11 +331,7 @@ rt::Point Painter::measure(const std::string& text, TextSize size) {
 
 void Painter::endFrame() {
     ++frame_;
-    std::erase_if(cache_, [this](auto& entry) {
-        if (entry.second.lastUsed + kKeepFrames >= frame_) return false;
-        SDL_DestroyTexture(entry.second.texture);
-        return true;
-    });
+    dropUnusedTextures(cache_, frame_, kKeepFrames);
     std::erase_if(fonts_, [this](auto& entry) {
         if (entry.second.lastUsed + kKeepFrames >= frame_) return false;
         if (entry.second.font) TTF_CloseFont(entry.second.font);

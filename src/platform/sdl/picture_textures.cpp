@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/sdl/unused_textures.h"
 #include "runtime/log.h"
 
 namespace sdl {
@@ -54,12 +55,7 @@ SDL_Texture* PictureTextures::texture(const std::string& picture, int width, int
 
 void PictureTextures::endFrame() {
     ++frame_;
-    std::erase_if(entries_, [this](auto& entry) {
-        const Entry& e = entry.second;
-        if (e.lastUsed + kKeepFrames >= frame_) return false;
-        if (e.texture) SDL_DestroyTexture(e.texture);
-        return true;
-    });
+    dropUnusedTextures(entries_, frame_, kKeepFrames);
 }
 
 }  // namespace sdl
