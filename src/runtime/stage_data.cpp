@@ -141,6 +141,8 @@ bool readInstance(const Json& j, InstanceDef& d, int frameCount, Reader& r, cons
     if (!optionalFlag(j, "visible", d.visible)) return r.fail(at + ": visible must be true or false");
     if (!optionalFlag(j, "buttonMode", d.buttonMode)) return r.fail(at + ": buttonMode must be true or false");
     if (!optionalFlag(j, "overlay", d.overlay)) return r.fail(at + ": overlay must be true or false");
+    if (!optionalFlag(j, "alwaysLabelled", d.alwaysLabelled))
+        return r.fail(at + ": alwaysLabelled must be true or false");
     if (d.buttonMode && d.kind != Kind::Clip) return r.fail(at + ": only clips take buttonMode");
     if (!optionalText(j, "caption", d.caption)) return r.fail(at + ": caption must be a text");
     if (!optionalText(j, "text", d.text)) return r.fail(at + ": text must be a text");

@@ -34,6 +34,9 @@ struct InstanceDef {
     // Drawn over the scene on purpose while it shows (a pop-up that code shows and hides): the
     // start-up check does not count it as covering what lies beneath.
     bool overlay = false;
+    // A control that needs its word (a menu's button, Back, a switch): its caption is drawn on it
+    // whether or not the labels are shown.
+    bool alwaysLabelled = false;
     std::string caption;
     std::string text;  // text fields
     // What the window draws for it: a file assets/art/NAME.svg, named without the extension.

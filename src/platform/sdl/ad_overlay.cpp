@@ -29,7 +29,7 @@ std::string title(const ShownAd& ad) {
 void button(Painter& painter, const rt::Rect& r, const std::string& label) {
     painter.fill(r, {}, palette::ButtonFill);
     painter.frame(r, {}, 2, palette::ButtonBorder);
-    painter.text(label, r, TextSize::Scene, TextPlace::Centre, palette::ButtonText);
+    painter.text(label, r, TextSize::Heading, TextPlace::Centre, palette::ButtonText);
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ void AdOverlay::draw(Painter& painter) const {
     const rt::Rect screen{0, 0, kDesignWidth, kDesignHeight};
     painter.fill(screen, {}, palette::AdScreen);
     painter.frame(screen, {}, 4, palette::AdBorder);
-    painter.text(title(ad), {0, 150, kDesignWidth, 60}, TextSize::Scene, TextPlace::Centre,
+    painter.text(title(ad), {0, 150, kDesignWidth, 60}, TextSize::Heading, TextPlace::Centre,
                  palette::AdText);
     if (ad.kind == AdKind::Video) {
         button(painter, closeButton(), "Close");

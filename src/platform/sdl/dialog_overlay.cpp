@@ -61,7 +61,7 @@ void DialogOverlay::draw(Painter& painter) const {
     painter.fill({0, 0, kDesignWidth, kDesignHeight}, {}, palette::Dim);
     painter.fill(l.panel, {}, palette::PanelFill);
     painter.frame(l.panel, {}, 2, palette::PanelBorder);
-    painter.text(d->title, l.title, TextSize::Scene, TextPlace::Centre, palette::PanelText);
+    painter.text(d->title, l.title, TextSize::Heading, TextPlace::Centre, palette::PanelText);
     painter.text(d->message, l.message, TextSize::Caption, TextPlace::Centre, palette::PanelText);
     for (size_t i = 0; i < l.buttons.size(); ++i) {
         painter.fill(l.buttons[i], {}, palette::ButtonFill);

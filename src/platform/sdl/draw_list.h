@@ -18,9 +18,10 @@
 
 namespace sdl {
 
-// The text sizes, in design points: captions, the scene's name, a picture's title, and the label
-// under a drawn picture.
-enum class TextSize { Caption, Scene, Title, Label };
+// The text sizes: captions, the headings of what the device shows (a dialog's title), a
+// picture's title, the names on things (labels and the name under the pointer), and the words
+// of controls.
+enum class TextSize { Caption, Heading, Title, Label, Word };
 enum class TextPlace { Centre, Top, Left };
 
 // What a mask lets show: its place on the stage and its box, and for a bitmap its pixels.

@@ -15,7 +15,7 @@ void Overlays::draw(Painter& painter) const {
     notice_.draw(painter);
 }
 
-bool Overlays::modal() const {
+bool Overlays::covering() const {
     return dialog_.open() || (ads_ && ads_->fullScreen());
 }
 
@@ -38,7 +38,7 @@ bool Overlays::take(const rt::Input& in) {
             }
             return true;
         case T::Move:
-            return modal() || (pressed_ != Target::None && pressed_ != Target::Stage);
+            return covering() || (pressed_ != Target::None && pressed_ != Target::Stage);
         case T::Release: {
             const Target t = pressed_;
             pressed_ = Target::None;
@@ -55,12 +55,12 @@ bool Overlays::take(const rt::Input& in) {
                 case Target::Banner:
                     return true;
                 case Target::None:
-                    return modal();
+                    return covering();
             }
             return true;
         }
         case T::Key:
-            return modal();
+            return covering();
         default:
             return false;
     }

@@ -25,11 +25,12 @@ public:
     bool take(const rt::Input& input);
     // Whether a key press was taken (Enter opens a shown web link).
     bool key(SDL_Keycode key) { return notice_.key(key); }
+    // Whether a dialog or a full-screen ad covers the stage, taking every touch.
+    bool covering() const;
 
 private:
     // Where the pointer went down, so that its release goes to the same place.
     enum class Target { None, Stage, Dialog, Ad, Banner };
-    bool modal() const;
 
     DialogOverlay dialog_;
     LinkNotice notice_;

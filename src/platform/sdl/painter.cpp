@@ -10,11 +10,11 @@ namespace sdl {
 namespace {
 
 const char* const kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-// The text sizes in design points.
-constexpr double kPoints[] = {13, 16, 40, 11};
-// Text is made smaller to fit down to this size, and below it scaled down whole: smaller glyphs
-// would not read any better.
-constexpr int kLeastPoints = 7;
+const char* const kBoldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// The text sizes in design points, by TextSize, and which are bold. None is under 11: smaller
+// would not read.
+constexpr double kPoints[] = {13, 16, 40, 11, 14};
+constexpr bool kBold[] = {false, true, false, false, true};
 // A rendered text unused for this many frames (five seconds at 24 per second) is dropped.
 constexpr std::uint64_t kKeepFrames = 120;
 
@@ -59,7 +59,7 @@ Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
         return;
     }
     ttfStarted_ = true;
-    hasFont_ = font(pointsFor(TextSize::Caption)) != nullptr;
+    hasFont_ = font(pointsFor(TextSize::Caption), false) != nullptr;
     if (!hasFont_) rt::warn(std::string("no text in the window: cannot open ") + kFontPath);
 }
 
@@ -75,15 +75,18 @@ void Painter::setView(const Letterbox& pixels) {
     toPixels_ = pixels.matrix();
 }
 
-TTF_Font* Painter::font(int points) {
+TTF_Font* Painter::font(int points, bool bold) {
     if (!ttfStarted_) return nullptr;
-    auto it = fonts_.find(points);
+    const int key = points * 2 + (bold ? 1 : 0);
+    auto it = fonts_.find(key);
     if (it == fonts_.end()) {
-        TTF_Font* f = TTF_OpenFont(kFontPath, points);
+        TTF_Font* f = TTF_OpenFont(bold ? kBoldFontPath : kFontPath, points);
+        // Without the bold face the plain one is made bold.
+        if (!f && bold && (f = TTF_OpenFont(kFontPath, points))) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
 #if SDL_TTF_VERSION_ATLEAST(2, 20, 0)
         if (f) TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
 #endif
-        it = fonts_.emplace(points, Font{f, 0}).first;
+        it = fonts_.emplace(key, Font{f, 0}).first;
     }
     it->second.lastUsed = frame_;
     return it->second.font;
@@ -209,43 +212,37 @@ void Painter::frame(const rt::Rect& r, const rt::Matrix& m, double width, Colour
     fill({r.x + r.width - w, r.y + w, w, r.height - 2 * w}, m, c, alpha);
 }
 
-TextLayout Painter::fit(const std::string& text, int points, double width, double height,
-                        bool wrap) {
-    const auto paragraphs = split(text, '\n');
-    const int least = std::min(points, kLeastPoints);
-    for (int p = points;; p = std::max(least, std::min(p - 1, p * 9 / 10))) {
-        TTF_Font* f = font(p);
-        if (!f) return {};
-        const auto widthOf = [f](const std::string& s) {
-            int w = 0, h = 0;
-            TTF_SizeUTF8(f, s.c_str(), &w, &h);
-            return w;
-        };
-        TextLayout l{{}, p, 0, 0};
-        bool wordsFit = true;
-        for (const auto& para : paragraphs) {
-            if (!wrap) {
-                l.lines.push_back(para);
-                continue;
-            }
-            // Lines end only between words: a word too long for a line makes the text smaller.
-            std::string line;
-            for (const auto& word : wordsOf(para)) {
-                if (widthOf(word) > width) wordsFit = false;
-                std::string longer = line.empty() ? word : line + " " + word;
-                if (!line.empty() && widthOf(longer) > width) {
-                    l.lines.push_back(std::move(line));
-                    line = word;
-                } else {
-                    line = std::move(longer);
-                }
-            }
-            l.lines.push_back(std::move(line));
+TextLayout Painter::fit(const std::string& text, TextSize size, double width, bool wrap) {
+    const int points = pointsFor(size);
+    TTF_Font* f = font(points, kBold[static_cast<int>(size)]);
+    if (!f) return {};
+    const auto widthOf = [f](const std::string& s) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(f, s.c_str(), &w, &h);
+        return w;
+    };
+    TextLayout l{{}, points, 0, 0};
+    for (const auto& para : split(text, '\n')) {
+        if (!wrap) {
+            l.lines.push_back(para);
+            continue;
         }
-        for (const auto& line : l.lines) l.width = std::max(l.width, widthOf(line));
-        l.height = static_cast<int>(l.lines.size()) * TTF_FontLineSkip(f);
-        if ((wordsFit && l.width <= width && l.height <= height) || p <= least) return l;
+        // Lines end only between words; a word longer than a line stands on a line of its own.
+        std::string line;
+        for (const auto& word : wordsOf(para)) {
+            std::string longer = line.empty() ? word : line + " " + word;
+            if (!line.empty() && widthOf(longer) > width) {
+                l.lines.push_back(std::move(line));
+                line = word;
+            } else {
+                line = std::move(longer);
+            }
+        }
+        l.lines.push_back(std::move(line));
     }
+    for (const auto& line : l.lines) l.width = std::max(l.width, widthOf(line));
+    l.height = static_cast<int>(l.lines.size()) * TTF_FontLineSkip(f);
+    return l;
 }
 
 TextLayout Painter::layout(const std::string& text, const rt::Rect& box, TextSize size,
@@ -253,23 +250,19 @@ TextLayout Painter::layout(const std::string& text, const rt::Rect& box, TextSiz
     if (!hasText()) return {};
     const double s = view_.scale();
     const Margins m = marginsFor(place, box.width * s, box.height * s, s);
-    return fit(text, pointsFor(size), std::max(1.0, m.width), std::max(1.0, m.height),
-               place != TextPlace::Left);
+    return fit(text, size, std::max(1.0, m.width), place != TextPlace::Left);
 }
 
 const Painter::Rendered* Painter::render(const std::string& text, TextSize size, TextPlace place,
-                                         double width, double height) {
+                                         double width) {
     std::string key = std::to_string(static_cast<int>(size)) + ":" +
                       std::to_string(static_cast<int>(place)) + ":" + std::to_string(pointsFor(size)) +
-                      ":" + std::to_string(std::lround(width)) + "x" +
-                      std::to_string(std::lround(height)) + ":" + text;
+                      ":" + std::to_string(std::lround(width)) + ":" + text;
     auto it = cache_.find(key);
     if (it == cache_.end()) {
-        const double s = view_.scale();
-        const Margins m = marginsFor(place, width, height, s);
-        const TextLayout l = fit(text, pointsFor(size), std::max(1.0, m.width),
-                                 std::max(1.0, m.height), place != TextPlace::Left);
-        TTF_Font* f = font(l.points);
+        const Margins m = marginsFor(place, width, 0, view_.scale());
+        const TextLayout l = fit(text, size, std::max(1.0, m.width), place != TextPlace::Left);
+        TTF_Font* f = font(l.points, kBold[static_cast<int>(size)]);
         if (!f || l.lines.empty()) return nullptr;
         std::string joined;
         for (const auto& line : l.lines) joined += (joined.empty() ? "" : "\n") + line;
@@ -305,13 +298,12 @@ void Painter::text(const std::string& text, const rt::Rect& box, TextSize size, 
     const double s = view_.scale();
     const rt::Point at = toPixels_.apply({box.x, box.y});
     const double width = box.width * s, height = box.height * s;
-    const Rendered* r = render(text, size, place, width, height);
+    const Rendered* r = render(text, size, place, width);
     if (!r || r->width == 0 || r->height == 0) return;
     const Margins m = marginsFor(place, width, height, s);
-    // Only text still too large at the least size is scaled; all else is drawn pixel for pixel.
-    const double scale = std::min({1.0, (width - 2 * s) / r->width, m.height / r->height});
-    const double w = r->width * scale;
-    const double h = r->height * scale;
+    // Pixel for pixel, never scaled: text that does not fit its box stands out of it, centred.
+    const double w = r->width;
+    const double h = r->height;
     const double x = place == TextPlace::Left ? at.x + m.left : at.x + (width - w) / 2;
     const double y = place == TextPlace::Top ? at.y + m.top : at.y + (height - h) / 2;
     const SDL_FRect dst{std::round(static_cast<float>(x)), std::round(static_cast<float>(y)),
@@ -323,7 +315,7 @@ void Painter::text(const std::string& text, const rt::Rect& box, TextSize size, 
 
 rt::Point Painter::measure(const std::string& text, TextSize size) {
     int w = 0, h = 0;
-    if (TTF_Font* f = hasText() && !text.empty() ? font(pointsFor(size)) : nullptr)
+    if (TTF_Font* f = hasText() && !text.empty() ? font(pointsFor(size), kBold[static_cast<int>(size)]) : nullptr)
         TTF_SizeUTF8(f, text.c_str(), &w, &h);
     const double s = view_.scale();
     return {w / s, h / s};

@@ -57,8 +57,8 @@ public:
     // texture shows).
     void image(SDL_Texture* texture, const rt::Rect& local, const rt::Matrix& m, double alpha = 1);
     // Text placed in a box of the stage: wrapped to the box's width between words (Left: not
-    // wrapped), at the size's points scaled to the view, smaller when a word or the whole does not
-    // fit.
+    // wrapped), at the size's points scaled to the view. It is never made smaller: what does not
+    // fit stands out of the box, centred on it.
     void text(const std::string& text, const rt::Rect& box, TextSize size, TextPlace place,
               Colour c, double alpha = 1);
     // The size the text would take at the size's points, unwrapped, in design points; zero
@@ -99,13 +99,13 @@ private:
         int height = 0;
         std::uint64_t lastUsed = 0;
     };
-    TTF_Font* font(int points);
+    TTF_Font* font(int points, bool bold);
     int pointsFor(TextSize size) const;
-    // The lines at the largest size from points down that fits width by height pixels (wrap: break
-    // between words to the width).
-    TextLayout fit(const std::string& text, int points, double width, double height, bool wrap);
-    const Rendered* render(const std::string& text, TextSize size, TextPlace place, double width,
-                           double height);
+    // The lines at the size, broken between words to width pixels (wrap), else only at the
+    // text's own line breaks.
+    TextLayout fit(const std::string& text, TextSize size, double width, bool wrap);
+    // The text wrapped to a box width pixels wide.
+    const Rendered* render(const std::string& text, TextSize size, TextPlace place, double width);
     // A rectangle under m, in colour c or, with a texture, the texture tinted by c.
     void quad(SDL_Texture* texture, const rt::Rect& local, const rt::Matrix& m, Colour c,
               double alpha);
@@ -117,7 +117,8 @@ private:
         TTF_Font* font = nullptr;
         std::uint64_t lastUsed = 0;
     };
-    // By point size; a window resized through many sizes leaves the sizes it no longer uses.
+    // By point size and weight (points * 2, plus 1 for bold); a window resized through many sizes
+    // leaves the sizes it no longer uses.
     std::map<int, Font> fonts_;
     Letterbox view_;
     rt::Matrix toPixels_;

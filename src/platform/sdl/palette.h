@@ -26,9 +26,9 @@ inline constexpr Colour Ring{255, 236, 180};
 // The label strip under a drawn picture.
 inline constexpr Colour LabelFill{0, 0, 0, 150};
 inline constexpr Colour LabelText{255, 255, 255};
-// The scene caption's tab, over whatever the scene shows.
-inline constexpr Colour SceneTab{0, 0, 0, 180};
-inline constexpr Colour SceneText{255, 255, 255};
+// The word of a control that needs one (Play, Back, Music), written on its picture.
+inline constexpr Colour WordText{255, 250, 238};
+inline constexpr Colour WordShadow{30, 22, 14, 200};
 // What the device shows over the app: dialogs on a dimmed stage, placeholder ads, notices.
 inline constexpr Colour Dim{0, 0, 0, 150};
 inline constexpr Colour PanelFill{236, 232, 222};

@@ -1,8 +1,22 @@
 #include "platform/sdl/play_session.h"
 
+#include <algorithm>
 #include <iostream>
 
+#include "game/game_timeline.h"
+#include "game/levels/level.h"
+#include "platform/headless/game_probe.h"
+
 namespace sdl {
+namespace {
+
+constexpr const char* kTip = "Point at something to see its name, or press L to name everything.";
+// How long the tip stays, and how much of that it takes to fade, in the app's milliseconds.
+constexpr double kTipMs = 4500;
+constexpr double kTipFadeMs = 600;
+constexpr rt::Rect kTipBox{150, 52, 500, 30};
+
+}  // namespace
 
 PlaySession::PlaySession(headless::AppHost& host, Window& window, bool withSound)
     : host_(host), window_(window), painter_(window.renderer()), withSound_(withSound) {
@@ -25,6 +39,8 @@ void PlaySession::bind() {
         if (!hold_->sound) std::cerr << "escape: no sound device (" << why << "); playing in silence\n";
     }
     drawn_ = false;
+    // A new run's clock: a tip still showing goes with the old one.
+    tipUntilMs_ = 0;
     runtime.setDrawHook([this] { draw(false); });
     // A frame's inputs are drawn with the frame, once.
     runtime.setCoalesceRedraws(true);
@@ -68,8 +84,31 @@ bool PlaySession::windowEvent(const SDL_Event& e) {
     return false;
 }
 
+void PlaySession::followPointer(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            if (const rt::Point p = window_.points().toDesign(e.motion.x, e.motion.y); Letterbox::onStage(p))
+                pointer_ = p;
+            else
+                pointer_.reset();
+            break;
+        // A finger does not hover: what it last touched is not named.
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+            pointer_.reset();
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE) pointer_.reset();
+            break;
+        default:
+            break;
+    }
+}
+
 bool PlaySession::feed(const SDL_Event& e) {
     if (!hold_) return false;
+    followPointer(e);
     if (e.type == SDL_KEYDOWN && (isFullscreenToggle(e.key) || isLabelToggle(e.key))) return false;
     if (e.type == SDL_KEYDOWN && !e.key.repeat && hold_->overlays.key(e.key.keysym.sym)) return false;
     auto in = hold_->input.translate(e, window_.points());
@@ -84,7 +123,10 @@ void PlaySession::drawFrame(bool show, bool force) {
     if (!hold_) return;
     painter_.setView(window_.pixels());
     painter_.startRecording(recorded_);
-    hold_->stage.record(host_.runtime().stage(), &host_.root());
+    // What covers the stage leaves nothing of it to name.
+    hold_->stage.setPointer(hold_->overlays.covering() ? std::nullopt : pointer_);
+    hold_->stage.record(host_.runtime().stage());
+    recordTip();
     hold_->overlays.draw(painter_);
     painter_.stopRecording();
     const FrameChange change = drawn_ && !force ? recorded_.changeFrom(drawnList_) : FrameChange{true, {}};
@@ -103,6 +145,23 @@ void PlaySession::drawFrame(bool show, bool force) {
     ++framesDrawn_;
     drawn_ = unshown_ = true;
     if (show || std::chrono::steady_clock::now() - lastShown_ >= showEvery_) showDrawn();
+}
+
+void PlaySession::recordTip() {
+    const double now = host_.runtime().nowMs();
+    if (tips_ && !tipShown_) {
+        auto* game = headless::runningGame(host_);
+        const game::Level* level = game ? game->levelShown() : nullptr;
+        if (level && level->number() == 1) {
+            tipShown_ = true;
+            tipUntilMs_ = now + kTipMs;
+        }
+    }
+    if (now >= tipUntilMs_) return;
+    const double alpha = std::clamp((tipUntilMs_ - now) / kTipFadeMs, 0.0, 1.0);
+    painter_.fill(kTipBox, {}, palette::PanelFill, alpha);
+    painter_.frame(kTipBox, {}, 2, palette::PanelBorder, alpha);
+    painter_.text(kTip, kTipBox, TextSize::Caption, TextPlace::Centre, palette::PanelText, alpha);
 }
 
 void PlaySession::redraw() {

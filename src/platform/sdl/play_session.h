@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "platform/headless/app_host.h"
 #include "platform/sdl/input.h"
@@ -35,9 +36,9 @@ public:
     // overlays, then the app's input queue (the input reaches the app in the next frame).
     // Whether something was queued for the app.
     bool feed(const SDL_Event& event);
-    // What the window does with its own events, whoever plays: full screen on its keys, the
-    // labels over pictures on and off on L, and the
-    // frame drawn again at a new size or shown again when uncovered. Whether the event was one.
+    // What the window does with its own events, whoever plays: full screen on its keys, every
+    // name on and off on L, and the frame drawn again at a new size or shown again when
+    // uncovered. Whether the event was one.
     bool windowEvent(const SDL_Event& event);
     // Draws the stage and the overlays, and shows them (at once when show is set, else unless they
     // were shown less than the least interval ago); a frame just as the one drawn last is neither
@@ -57,10 +58,19 @@ public:
 
     headless::AppHost& host() { return host_; }
     Window& window() { return window_; }
+    // The tip shown on the run's first entry into level 1 (how to see the names of things); a
+    // screenshot run leaves it out of its picture.
+    void setTips(bool on) { tips_ = on; }
+    // The commands of the frame on screen.
+    const DrawList& shownFrame() const { return drawnList_; }
 
 private:
     // Records the frame and draws it when it differs from the last drawn, or always with force.
     void drawFrame(bool show, bool force);
+    // Where the mouse now stands on the stage, from a window event that tells.
+    void followPointer(const SDL_Event& e);
+    // The tip over the stage while it shows, from the first frame of level 1 in the run on.
+    void recordTip();
 
     struct Hold {
         Hold(rt::Runtime& runtime, Painter& painter, std::filesystem::path artDir)
@@ -81,8 +91,14 @@ private:
     std::uint64_t framesDrawn_ = 0;
     std::unique_ptr<Hold> hold_;
     bool drawn_ = false;
-    // The labels over pictures, toggled by L; kept over a restart.
-    bool labels_ = true;
+    // Every name shown, toggled by L; kept over a restart.
+    bool labels_ = false;
+    // The mouse on the stage, in design points; none off the stage or for a finger.
+    std::optional<rt::Point> pointer_;
+    bool tips_ = true;
+    // Once shown in a run, the tip is not shown again; it goes at tipUntilMs_ of the app's clock.
+    bool tipShown_ = false;
+    double tipUntilMs_ = 0;
     bool unshown_ = false;
     std::chrono::microseconds showEvery_{0};
     std::chrono::steady_clock::time_point lastShown_;

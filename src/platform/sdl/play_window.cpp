@@ -69,6 +69,8 @@ int playInWindow(headless::AppHost& host, const WindowRun& run) {
     // sounds out of time: they make no sound.
     const bool withSound = run.screenshot.empty() && (!run.script || run.speed == 1);
     PlaySession session(host, *window, withSound);
+    // A screenshot shows the game, not the window's tips.
+    session.setTips(run.screenshot.empty());
     if (!run.script) return playAsAPerson(session, run);
 
     int status = 0;

@@ -3,26 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/label_layout.h"
 #include "platform/sdl/letterbox.h"
 #include "runtime/event.h"
 
 namespace sdl {
 namespace {
-
-// The upright box around a transformed rectangle: captions stay readable on turned objects.
-rt::Rect uprightBox(const rt::Rect& r, const rt::Matrix& m) {
-    const rt::Point c[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.width, r.y}),
-                            m.apply({r.x, r.y + r.height}),
-                            m.apply({r.x + r.width, r.y + r.height})};
-    double x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (const auto& p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
 
 // The part of a box that is on the stage, so that the caption of a panel pulled mostly off the
 // stage stays readable on the edge that shows.
@@ -36,12 +22,8 @@ rt::Rect onStage(const rt::Rect& r) {
 // What a person reads on an object: its caption and, for clips with several frames, the state
 // its current frame shows.
 std::string label(const rt::DisplayObject& o) {
-    std::string s = o.caption;
-    if (const auto* mc = dynamic_cast<const rt::MovieClip*>(&o); mc && mc->totalFrames() > 1) {
-        const std::string state = mc->frameCaption();
-        if (!state.empty()) s += (s.empty() ? "" : "\n") + state;
-    }
-    return s;
+    const auto* mc = dynamic_cast<const rt::MovieClip*>(&o);
+    return nameOf(o.caption, mc && mc->totalFrames() > 1 ? mc->frameCaption() : std::string());
 }
 
 bool hasChildren(const rt::DisplayObject& o) {
@@ -59,7 +41,7 @@ bool listensForTaps(const rt::DisplayObject& o) {
 bool coversParent(const rt::DisplayObject& child, const rt::DisplayObject& parent) {
     const auto* mc = dynamic_cast<const rt::MovieClip*>(&child);
     if (!mc || mc->buttonMode || hasChildren(child) || parent.bounds->empty()) return false;
-    const rt::Rect r = uprightBox(child.bounds, child.localMatrix());
+    const rt::Rect r = child.localMatrix().boundsOf(child.bounds);
     const rt::Rect& p = parent.bounds;
     constexpr double kSlack = 0.5;
     return r.x <= p.x + kSlack && r.y <= p.y + kSlack && r.x + r.width >= p.x + p.width - kSlack &&
@@ -68,13 +50,32 @@ bool coversParent(const rt::DisplayObject& child, const rt::DisplayObject& paren
 
 constexpr double kBorder = 2;
 constexpr double kRing = 3;
-// A label's strip along the bottom of a picture, in design points.
-constexpr double kLabelHeight = 15;
+// The name under the pointer: how far from the pointer's tip, in design points, and how wide
+// at most before it takes a second line.
+constexpr double kPointerGap = 16;
+constexpr double kPointerNameWidth = 260;
+// A wide control's word starts this many of its heights from its left; a small one's stands in a
+// strip this high along its foot.
+constexpr double kWordIndent = 1.15;
+constexpr double kFootWord = 17;
 
 // Hotspots and items say what they are under their picture; backdrops and parts of a scene
 // (shapes, containers) do not.
 bool labelled(const rt::DisplayObject& o) {
     return o.kind() == rt::Kind::Button || o.kind() == rt::Kind::Clip;
+}
+
+bool alwaysLabelled(const rt::DisplayObject& o) { return o.def() && o.def()->alwaysLabelled; }
+
+// How a touch reaches o: whether every container above lets it through, and whether one of
+// them below the stage listens.
+TapReach reachOf(const rt::DisplayObject& o) {
+    TapReach reach;
+    for (const rt::Container* c = o.parent(); c && c->kind() != rt::Kind::Stage; c = c->parent()) {
+        reach.childrenTake = reach.childrenTake && c->mouseChildren;
+        reach.listened = reach.listened || listensForTaps(*c);
+    }
+    return reach;
 }
 
 }  // namespace
@@ -89,20 +90,21 @@ bool drawnTappable(const rt::DisplayObject& o, TapReach reach) {
     return true;
 }
 
-void StageRenderer::draw(rt::Stage& stage, const rt::MovieClip* scene) {
+void StageRenderer::draw(rt::Stage& stage) {
     painter_.startRecording(scratch_);
-    record(stage, scene);
+    record(stage);
     painter_.stopRecording();
     play(scratch_);
 }
 
-void StageRenderer::record(rt::Stage& stage, const rt::MovieClip* scene) {
+void StageRenderer::record(rt::Stage& stage) {
     masks_.clear();
     for (const auto& o : stage.allObjects())
         if (o->mask) masks_.insert(o->mask.get());
+    labelPlaces_.clear();
     painter_.clear(palette::Background);
     drawTree(stage, {}, 1, {}, false);
-    if (scene) drawSceneCaption(scene->frameCaption());
+    if (pointer_) drawPointerName(stage, *pointer_);
 }
 
 void StageRenderer::play(const DrawList& list) {
@@ -189,11 +191,11 @@ void StageRenderer::drawObject(const rt::DisplayObject& o, const rt::Matrix& m, 
     }
     if (const auto* t = dynamic_cast<const rt::TextField*>(&o)) return drawTextField(*t, m, alpha);
     if (drawPicture(o, o.bounds, m, alpha)) {
-        if (labelled(o)) {
-            std::string text = label(o);
-            std::replace(text.begin(), text.end(), '\n', ' ');
-            drawLabel(text, o.bounds, m, alpha);
-        }
+        if (!labelled(o)) return;
+        if (alwaysLabelled(o))
+            drawWord(label(o), o.bounds, m, alpha);
+        else if (labels_)
+            drawLabel(label(o), o.bounds, m, alpha);
         return;
     }
     drawBox(o, m, alpha, tappable);
@@ -216,14 +218,48 @@ bool StageRenderer::drawPicture(const rt::DisplayObject& o, const rt::Rect& boun
 
 void StageRenderer::drawLabel(const std::string& text, const rt::Rect& bounds, const rt::Matrix& m,
                               double alpha) {
-    if (!labels_ || text.empty()) return;
-    // Upright along the bottom of the box it covers on the stage, so that it reads on turned tiles.
-    const rt::Rect box = onStage(uprightBox(bounds, m));
+    // Upright by the box it covers on the stage, so that it reads on turned tiles.
+    const PlacedLabel p = labelPlaces_.place(text, onStage(m.boundsOf(bounds)));
+    if (p.text.empty()) return;
+    painter_.fill(p.strip, {}, palette::LabelFill, alpha);
+    painter_.text(p.text, p.strip, TextSize::Label, TextPlace::Centre, palette::LabelText, alpha);
+}
+
+void StageRenderer::drawWord(const std::string& text, const rt::Rect& bounds, const rt::Matrix& m,
+                             double alpha) {
+    // The word is part of the control, light on a soft shadow so that it reads on any colour: a
+    // wide control draws its icon in the square at its left and its word beside it, a small one
+    // its word along its foot.
+    const rt::Rect box = onStage(m.boundsOf(bounds));
     if (box.empty()) return;
-    const double h = std::min(kLabelHeight, box.height / 2);
-    const rt::Rect strip{box.x, box.y + box.height - h, box.width, h};
-    painter_.fill(strip, {}, palette::LabelFill, alpha);
-    painter_.text(text, strip, TextSize::Label, TextPlace::Centre, palette::LabelText, alpha);
+    const bool wide = box.width >= 2 * box.height;
+    const rt::Rect area = wide ? rt::Rect{box.x + kWordIndent * box.height, box.y,
+                                          box.width - kWordIndent * box.height - 4, box.height}
+                               : rt::Rect{box.x, box.y + box.height - kFootWord, box.width, kFootWord};
+    const TextSize size = wide ? TextSize::Word : TextSize::Label;
+    const rt::Rect shadow{area.x + 1, area.y + 1, area.width, area.height};
+    painter_.text(text, shadow, size, TextPlace::Centre, palette::WordShadow, alpha);
+    painter_.text(text, area, size, TextPlace::Centre, palette::WordText, alpha);
+}
+
+void StageRenderer::drawPointerName(rt::Stage& stage, rt::Point at) {
+    const rt::DisplayObject& o = *stage.hitTest(at).target;
+    // A control that shows its word is named already.
+    if (&o == &stage || alwaysLabelled(o) || !drawnTappable(o, reachOf(o))) return;
+    const std::string text = label(o);
+    if (text.empty() || !painter_.hasText()) return;
+    // Beside the pointer, down and to the right, or where the stage leaves room.
+    const TextLayout l = painter_.layout(text, {0, 0, kPointerNameWidth, 0}, TextSize::Label, TextPlace::Centre);
+    const double s = painter_.view().scale();
+    const double w = l.width / s + 10, h = l.height / s + 4;
+    double x = at.x + kPointerGap, y = at.y + kPointerGap;
+    if (x + w > kDesignWidth) x = std::max(0.0, at.x - kPointerGap / 2 - w);
+    if (y + h > kDesignHeight) y = std::max(0.0, at.y - kPointerGap / 2 - h);
+    const rt::Rect box{x, y, w, h};
+    painter_.fill(box, {}, palette::LabelFill);
+    std::string lines;
+    for (const auto& line : l.lines) lines += (lines.empty() ? "" : "\n") + line;
+    painter_.text(lines, box, TextSize::Label, TextPlace::Centre, palette::LabelText);
 }
 
 void StageRenderer::drawBox(const rt::DisplayObject& o, const rt::Matrix& m, double alpha,
@@ -231,7 +267,7 @@ void StageRenderer::drawBox(const rt::DisplayObject& o, const rt::Matrix& m, dou
     painter_.fill(o.bounds, m, tappable ? palette::ButtonFill : palette::BoxFill, alpha);
     painter_.frame(o.bounds, m, kBorder, tappable ? palette::ButtonBorder : palette::BoxBorder,
                    alpha);
-    painter_.text(label(o), onStage(uprightBox(o.bounds, m)), TextSize::Caption,
+    painter_.text(label(o), onStage(m.boundsOf(o.bounds)), TextSize::Caption,
                   hasChildren(o) ? TextPlace::Top : TextPlace::Centre,
                   tappable ? palette::ButtonText : palette::Text, alpha);
 }
@@ -245,7 +281,7 @@ void StageRenderer::drawOverlay(const rt::MovieClip& o, const rt::Matrix& m, dou
 }
 
 void StageRenderer::drawTextField(const rt::TextField& t, const rt::Matrix& m, double alpha) {
-    painter_.text(t.text, onStage(uprightBox(t.bounds, m)), TextSize::Caption, TextPlace::Centre,
+    painter_.text(t.text, onStage(m.boundsOf(t.bounds)), TextSize::Caption, TextPlace::Centre,
                   palette::Text, alpha);
 }
 
@@ -258,16 +294,8 @@ void StageRenderer::drawBitmap(const rt::Bitmap& b, const rt::Matrix& m, double 
     painter_.bitmap(*b.bitmapData(), r, m, alpha);
     // A picture's caption is its title, over it.
     if (!b.caption.empty())
-        painter_.text(b.caption, onStage(uprightBox(r, m)), TextSize::Title, TextPlace::Centre,
+        painter_.text(b.caption, onStage(m.boundsOf(r)), TextSize::Title, TextPlace::Centre,
                       palette::Text, alpha);
-}
-
-void StageRenderer::drawSceneCaption(const std::string& caption) {
-    const rt::Point size = painter_.measure(caption, TextSize::Scene);
-    if (size.x <= 0) return;
-    const rt::Rect tab{0, 0, std::min<double>(size.x + 12, kDesignWidth), size.y + 6};
-    painter_.fill(tab, {}, palette::SceneTab);
-    painter_.text(caption, tab, TextSize::Scene, TextPlace::Left, palette::SceneText);
 }
 
 }  // namespace sdl

@@ -1,14 +1,16 @@
 #pragma once
 // Draws the display tree: every visible object, back to front, as its picture where it shows one
-// (with its caption as a small label on hotspots and items, while labels are on), else as a box
-// in the colours of its kind with its caption (bitmaps as their pixels and caption), masked
-// objects through their masks, what takes a tap now in the colours of buttons, and the scene
-// caption of the root timeline's frame.
+// (with its name as a small label on hotspots and items while the labels are shown, and always on
+// the controls that need their word), else as a box in the colours of its kind with its caption
+// (bitmaps as their pixels and caption), masked objects through their masks, what takes a tap
+// now in the colours of buttons, and the name of what takes a tap under the pointer beside it.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
 #include "platform/sdl/bitmap_textures.h"
+#include "platform/sdl/label_layout.h"
 #include "platform/sdl/mask_layers.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/picture_textures.h"
@@ -36,18 +38,20 @@ public:
     // Pictures are read from artDir (assets/art); none without it.
     explicit StageRenderer(Painter& painter, std::filesystem::path artDir = {})
         : painter_(painter), bitmaps_(painter.renderer()), layers_(painter.renderer()),
-          pictures_(painter.renderer(), std::move(artDir)) {}
+          pictures_(painter.renderer(), std::move(artDir)), labelPlaces_(painter) {}
 
-    // The captions over pictures, on by default.
+    // The names of every hotspot and item over their pictures, off by default.
     void setLabels(bool on) { labels_ = on; }
     bool labels() const { return labels_; }
+    // Where the pointer stands on the stage, in design points; none when it is off the stage or
+    // is a finger (nothing hovers).
+    void setPointer(std::optional<rt::Point> at) { pointer_ = at; }
     const PictureTextures& pictures() const { return pictures_; }
 
-    // The whole stage into the painter's current target, through its view; scene is the
-    // timeline whose frame caption names the scene (none: no caption).
-    void draw(rt::Stage& stage, const rt::MovieClip* scene);
+    // The whole stage into the painter's current target, through its view.
+    void draw(rt::Stage& stage);
     // The same as commands added to the painter's recording (see Painter::startRecording).
-    void record(rt::Stage& stage, const rt::MovieClip* scene);
+    void record(rt::Stage& stage);
     // Draws a recorded frame into the painter's current target, through the list's view.
     void play(const DrawList& list);
 
@@ -66,7 +70,11 @@ private:
     void drawBox(const rt::DisplayObject& o, const rt::Matrix& m, double alpha, bool tappable);
     void drawTextField(const rt::TextField& t, const rt::Matrix& m, double alpha);
     void drawBitmap(const rt::Bitmap& b, const rt::Matrix& m, double alpha);
-    void drawSceneCaption(const std::string& caption);
+    // The word of a control that needs one, written on it.
+    void drawWord(const std::string& text, const rt::Rect& bounds, const rt::Matrix& m, double alpha);
+    // The name of what a tap at the point would reach, beside it; nothing where a tap reaches
+    // nothing.
+    void drawPointerName(rt::Stage& stage, rt::Point at);
     // The object's picture over its bounds, at the size in pixels it has on the target; false
     // when it shows none or the picture cannot be read.
     bool drawPicture(const rt::DisplayObject& o, const rt::Rect& bounds, const rt::Matrix& m,
@@ -82,7 +90,9 @@ private:
     BitmapTextures bitmaps_;
     MaskLayers layers_;
     PictureTextures pictures_;
-    bool labels_ = true;
+    bool labels_ = false;
+    std::optional<rt::Point> pointer_;
+    LabelPlacer labelPlaces_;
     // Objects that mask another are not drawn themselves.
     std::unordered_set<const rt::DisplayObject*> masks_;
     DrawList scratch_;

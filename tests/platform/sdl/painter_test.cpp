@@ -34,19 +34,18 @@ protected:
     }
 };
 
-// A caption is broken into lines only between its words; a word too long for the box makes the
-// whole caption smaller rather than be cut.
-TEST_F(PainterTest, CaptionsBreakOnlyBetweenWordsAndShrinkToFitALongWord) {
+// A caption is broken into lines only between its words and is never made smaller: a word too
+// long for the box stands on a line of its own, wider than the box.
+TEST_F(PainterTest, CaptionsBreakOnlyBetweenWordsAndNeverShrink) {
     const struct {
         const char* text;
         rt::Rect box;
-        bool shrinks;
+        bool fits;
     } cases[] = {
-        {"highlight off", {0, 0, 60, 60}, true},
-        {"Level 8, inventory slot 1\nfirst item held", {0, 0, 60, 60}, true},
-        {"scales with the apple, weighed down", {0, 0, 170, 100}, false},
-        {"item 3 up close: 5921", {0, 0, 76, 50}, false},
-        {"Extraordinarily", {0, 0, 60, 40}, true},
+        {"scales with the apple, weighed down", {0, 0, 170, 100}, true},
+        {"note up close: 5921", {0, 0, 76, 50}, true},
+        {"Extraordinarily", {0, 0, 60, 40}, false},
+        {"an Extraordinarily long word", {0, 0, 60, 80}, false},
     };
     for (const auto& c : cases) {
         const TextLayout l = painter->layout(c.text, c.box, TextSize::Caption, TextPlace::Centre);
@@ -55,9 +54,8 @@ TEST_F(PainterTest, CaptionsBreakOnlyBetweenWordsAndShrinkToFitALongWord) {
         for (const auto& line : l.lines) joined += line + " ";
         EXPECT_EQ(wordsOf(joined), wordsOf(c.text)) << c.text << ": a word was cut";
         for (const auto& line : l.lines) EXPECT_FALSE(line.empty()) << c.text;
-        EXPECT_LE(l.width, c.box.width - 6) << c.text;
-        EXPECT_LE(l.height, c.box.height - 2) << c.text;
-        EXPECT_EQ(l.points < 13, c.shrinks) << c.text << " at " << l.points;
+        EXPECT_EQ(l.width <= c.box.width - 6, c.fits) << c.text;
+        EXPECT_EQ(l.points, 13) << c.text;
     }
     // The caption's own line breaks stand.
     const TextLayout twoLines = painter->layout("Music\non", {0, 0, 160, 55}, TextSize::Caption, TextPlace::Centre);

@@ -24,6 +24,7 @@ const char* kSign = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 
 const char* kStage = R"({"frameCount": 1, "instances": [
   {"name": "sign", "kind": "shape", "rect": [100, 100, 100, 40], "picture": "t/sign", "caption": "a sign"},
   {"name": "door", "kind": "button", "rect": [400, 100, 100, 80], "picture": "t/sign", "caption": "door"},
+  {"name": "back", "kind": "button", "rect": [400, 300, 100, 40], "picture": "t/sign", "caption": "Back", "alwaysLabelled": true},
   {"name": "lamp", "kind": "clip", "rect": [100, 300, 100, 40], "caption": "lamp",
    "clip": {"frames": ["off", {"caption": "on", "picture": "t/sign"}]}},
   {"name": "cover", "kind": "shape", "rect": [150, 90, 100, 60]},
@@ -61,7 +62,7 @@ protected:
         stageRenderer = std::make_unique<StageRenderer>(*painter, art);
     }
     void draw() {
-        stageRenderer->draw(runtime->stage(), nullptr);
+        stageRenderer->draw(runtime->stage());
         readBack();
     }
     rt::Point px(double x, double y) const { return painter->view().toWindow({x, y}); }
@@ -125,43 +126,70 @@ TEST_F(PictureTest, AlphaRotationAndMaskApplyToAPicture) {
     EXPECT_TRUE(colourAt(190, 120, kBlue));
 }
 
-// Hotspots and items keep their caption as a label along the bottom; backdrops and shapes do
-// not. L turns the labels off and on.
+// Hotspots and items show their name as a label along the bottom while the labels are on (L);
+// backdrops and shapes do not. A control that needs its word shows it with the labels off too.
 TEST_F(PictureTest, LabelsOnHotspotsToggleWithL) {
     draw();
-    const rt::Rect doorStrip{402, 168, 96, 10};
-    EXPECT_TRUE(marked(doorStrip, kRed) && marked(doorStrip, kBlue)) << "the door's label";
-    EXPECT_TRUE(colourAt(110, 138, kRed)) << "a shape has no label";
-    EXPECT_TRUE(colourAt(410, 110, kRed)) << "the label leaves the rest of the picture";
+    EXPECT_TRUE(colourAt(410, 175, kRed)) << "no label by default";
+    EXPECT_TRUE(colourAt(490, 175, kBlue));
+    // A wide control writes its word beside the icon at its left.
+    const rt::Rect backWord{452, 305, 44, 30};
+    EXPECT_TRUE(marked(backWord, kBlue)) << "Back says what it is";
 
     SDL_KeyboardEvent key{};
     key.keysym.sym = SDLK_l;
     ASSERT_TRUE(isLabelToggle(key));
     key.keysym.mod = KMOD_CTRL;
     EXPECT_FALSE(isLabelToggle(key));
-    stageRenderer->setLabels(false);
-    draw();
-    EXPECT_TRUE(colourAt(410, 175, kRed));
-    EXPECT_TRUE(colourAt(490, 175, kBlue));
     stageRenderer->setLabels(true);
     draw();
-    EXPECT_FALSE(colourAt(410, 175, kRed));
+    EXPECT_FALSE(colourAt(410, 175, kRed)) << "the door's label";
+    EXPECT_TRUE(colourAt(110, 138, kRed)) << "a shape has no label";
+    EXPECT_TRUE(colourAt(410, 110, kRed)) << "the label leaves the rest of the picture";
+    EXPECT_TRUE(marked(backWord, kBlue));
+}
+
+// The name of what a tap would reach stands beside the pointer, whether or not the labels are on;
+// over what takes no tap, nothing is named.
+TEST_F(PictureTest, TheNameOfWhatTakesATapStandsBesideThePointer) {
+    root->get("door").addEventListener(rt::events::MouseDown, {"test"}, [](rt::Event&) {});
+    // Down and to the right of the pointer, over both halves of the door's picture.
+    const auto named = [&] { return !colourAt(444, 144, kRed) && !colourAt(456, 144, kBlue); };
+    draw();
+    EXPECT_FALSE(named());
+    stageRenderer->setPointer(rt::Point{420, 120});
+    draw();
+    EXPECT_TRUE(named());
+    stageRenderer->setPointer(rt::Point{120, 120});
+    draw();
+    EXPECT_FALSE(named()) << "a shape takes no tap";
+    EXPECT_TRUE(colourAt(140, 130, kRed));
+    // At the stage's right edge the name stands to the left of the pointer.
+    root->get("door").x = 700;
+    stageRenderer->setPointer(rt::Point{795, 120});
+    draw();
+    EXPECT_FALSE(colourAt(770, 144, kBlue));
 }
 
 // What the frame's commands say of a picture: its name and size, and the labels over it.
 TEST_F(PictureTest, ThePictureItsSizeAndTheLabelsChangeTheFramesCommands) {
     const auto record = [&](DrawList& list) {
         painter->startRecording(list);
-        stageRenderer->record(runtime->stage(), nullptr);
+        stageRenderer->record(runtime->stage());
         painter->stopRecording();
     };
     std::ofstream(art / "t/other.svg") << kSign;
+    DrawList before, after;
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"picture", [&] { root->get("sign").picture = "t/other"; }},
         {"size", [&] { root->get("sign").scaleY = 1.2; }},
-        {"labels", [&] { stageRenderer->setLabels(false); }},
+        {"labels", [&] { stageRenderer->setLabels(true); }},
+        {"the pointer over a hotspot", [&] {
+             root->get("door").addEventListener(rt::events::MouseDown, {"test"}, [](rt::Event&) {});
+             record(before);
+             stageRenderer->setPointer(rt::Point{450, 120});
+         }},
     };
-    DrawList before, after;
     for (const auto& [what, change] : changes) {
         SCOPED_TRACE(what);
         record(before);

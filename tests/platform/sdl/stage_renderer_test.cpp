@@ -56,7 +56,7 @@ protected:
         SoftwareStageTest::TearDown();
     }
     void draw() {
-        stageRenderer->draw(runtime->stage(), root.get());
+        stageRenderer->draw(runtime->stage());
         readBack();
     }
 };
@@ -316,18 +316,17 @@ TEST_F(StageRendererTest, APictureShowsItsCaptionOverIt) {
     EXPECT_FALSE(marked({0, 100, 400, 60}, {16, 32, 48})) << "centred, not at the top";
 }
 
-TEST_F(StageRendererTest, ClipsShowTheCaptionOfTheirFrameAndTheSceneItsCaption) {
+// A clip's box shows its frame's caption; the scene's own caption (the timeline's frame) is for
+// the console, not drawn.
+TEST_F(StageRendererTest, ClipsShowTheCaptionOfTheirFrameAndTheSceneNone) {
     if (!painter->hasText()) GTEST_SKIP() << "no font on this machine";
     const rt::Rect safeTop{104, 304, 112, 50};
     draw();
     EXPECT_FALSE(marked(safeTop, palette::BoxFill)) << "frame 1 has no caption";
-    EXPECT_TRUE(marked({2, 2, 40, 12}, palette::Background)) << "the scene caption";
+    EXPECT_FALSE(marked({2, 2, 40, 12}, palette::Background)) << "no scene caption";
     root->clip("safe").gotoAndStop(2);
-    root->gotoAndStop(2);
     draw();
     EXPECT_TRUE(marked(safeTop, palette::BoxFill)) << "frame 2 shows \"open\"";
-    EXPECT_FALSE(marked({2, 2, 40, 12}, palette::Background))
-        << "frame 2 of the scene has no caption";
 }
 
 }  // namespace
@@ -357,7 +356,7 @@ TEST_F(StageRendererTest, TheCommandsOfAFrameDifferOnAChangeOfAnythingDrawnAndOn
 
     const auto record = [&](DrawList& list) {
         painter->startRecording(list);
-        stageRenderer->record(runtime->stage(), root.get());
+        stageRenderer->record(runtime->stage());
         painter->stopRecording();
     };
     DrawList before, after;
@@ -369,6 +368,8 @@ TEST_F(StageRendererTest, TheCommandsOfAFrameDifferOnAChangeOfAnythingDrawnAndOn
     auto& safe = root->clip("safe");
     // In an order in which no change hides the next one.
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"the pointer over a hotspot", [&] { stageRenderer->setPointer(rt::Point{150, 130}); }},
+        {"the pointer off it", [&] { stageRenderer->setPointer(rt::Point{450, 50}); }},
         {"x", [&] { go.x += 0.25; }},
         {"y", [&] { go.y -= 1; }},
         {"scale", [&] { go.scaleX = 1.5; }},
@@ -378,7 +379,6 @@ TEST_F(StageRendererTest, TheCommandsOfAFrameDifferOnAChangeOfAnythingDrawnAndOn
         {"bounds", [&] { rt::Rect b = go.bounds; b.width += 1; go.bounds = b; }},
         {"caption", [&] { go.caption = "Stop"; }},
         {"a clip's frame", [&] { safe.gotoAndStop(2); }},
-        {"the scene's frame", [&] { root->gotoAndStop(2); }},
         {"taking taps", [&] { go.mouseEnabled = false; }},
         {"a listener", [&] {
              auto& slot = root->clip("slot");
