@@ -119,7 +119,7 @@ TEST_F(Fixture, FailuresNameTheLineAndWhatWasFound) {
         {"wait 100\ntap above.back",
          "line 2: instance \"above.back\" is outside the visible stage: it lies at (20, -145) to (180, -90), "
          "the stage at (0, 0) to (800, 480)"},
-        {"key home", "line 1: key is back or menu, found \"home\""},
+        {"key home", "line 1: key is back, menu or labels, found \"home\""},
         {"jump 3", "line 1: unknown command \"jump\""},
         {"tap", "line 1: tap takes 1 argument, found 0"},
         {"expect frame 1 2", "line 1: expect frame takes 1 argument, found 2"},

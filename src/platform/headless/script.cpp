@@ -188,12 +188,17 @@ CommandResult cmdWait(AppHost& host, const std::vector<std::string>& a) {
 }
 
 std::optional<std::string> checkKey(const std::vector<std::string>& a) {
-    if (a[0] != "back" && a[0] != "menu") return "key is back or menu, found " + inQuotes(a[0]);
+    if (a[0] != "back" && a[0] != "menu" && a[0] != "labels")
+        return "key is back, menu or labels, found " + inQuotes(a[0]);
     return std::nullopt;
 }
 
 CommandResult cmdKey(AppHost& host, const std::vector<std::string>& a) {
     if (auto err = checkKey(a)) return err;
+    if (a[0] == "labels") {
+        scriptDriver().toggleLabels(host);
+        return std::nullopt;
+    }
     deliver(host, rt::Input::Type::Key, 0, 0, a[0] == "back" ? rt::keys::Back : rt::keys::Menu);
     return std::nullopt;
 }
@@ -269,6 +274,8 @@ CommandResult ScriptDriver::wait(AppHost& host, double ms) {
 CommandResult ScriptDriver::answer(AppHost& host, int n) { return host.runtime().service<rt::Dialogs>().press(n); }
 
 CommandResult ScriptDriver::restart(AppHost& host) { return host.restart(); }
+
+void ScriptDriver::toggleLabels(AppHost&) {}
 
 void setScriptDriver(ScriptDriver* driver) { g_driver = driver; }
 
@@ -388,7 +395,7 @@ CommandResult runCommand(AppHost& host, const Command& c) {
 
 std::string commandSummary() {
     return "  tap NAME, rub NAME, press X Y, move X Y, release X Y, tap-at X Y, wait MS,\n"
-           "  key back|menu, deactivate, activate, answer N, restart, dump,\n"
+           "  key back|menu|labels, deactivate, activate, answer N, restart, dump,\n"
            "  expect frame|visible|hidden|slot|lit|unlit|var|sound|stored|dialog|opened|ad ...,\n"
            "  store STORE KEY VALUE, ad mode|load|close ..., video finish true|false, wifi on|off\n";
 }

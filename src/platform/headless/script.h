@@ -82,6 +82,8 @@ public:
     virtual CommandResult answer(AppHost& host, int n);
     // Ends the run as the device would and starts the application again.
     virtual CommandResult restart(AppHost& host);
+    // The window's key that shows every name and hides them again; headless draws nothing.
+    virtual void toggleLabels(AppHost& host);
 };
 // The driver the commands act through; null puts back the headless one.
 void setScriptDriver(ScriptDriver* driver);

@@ -125,6 +125,16 @@ void ScriptPlayer::deliver(headless::AppHost& host, const rt::Input& in) {
     fed_ = session_.feed(*e) || fed_;
 }
 
+void ScriptPlayer::toggleLabels(headless::AppHost&) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = SDLK_l;
+    e.key.keysym.scancode = SDL_SCANCODE_L;
+    e.key.timestamp = SDL_GetTicks();
+    session_.windowEvent(e);
+}
+
 headless::CommandResult ScriptPlayer::wait(headless::AppHost&, double ms) {
     if (!runTo(reachedUs_ + std::llround(ms * 1000.0))) return std::string(kClosed);
     return std::nullopt;

@@ -46,6 +46,7 @@ public:
     headless::CommandResult wait(headless::AppHost& host, double ms) override;
     headless::CommandResult answer(headless::AppHost& host, int n) override;
     headless::CommandResult restart(headless::AppHost& host) override;
+    void toggleLabels(headless::AppHost& host) override;
 
 private:
     using Clock = std::chrono::steady_clock;

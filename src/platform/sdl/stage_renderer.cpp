@@ -243,10 +243,13 @@ void StageRenderer::drawWord(const std::string& text, const rt::Rect& bounds, co
 }
 
 void StageRenderer::drawPointerName(rt::Stage& stage, rt::Point at) {
-    const rt::DisplayObject& o = *stage.hitTest(at).target;
+    // The thing the touch would reach: the target, or the hotspot or slot it is part of (a
+    // slot's highlight lies over the slot).
+    const rt::DisplayObject* o = stage.hitTest(at).target;
+    while (o && o != &stage && !drawnTappable(*o, reachOf(*o))) o = o->parent();
     // A control that shows its word is named already.
-    if (&o == &stage || alwaysLabelled(o) || !drawnTappable(o, reachOf(o))) return;
-    const std::string text = label(o);
+    if (!o || o == &stage || alwaysLabelled(*o)) return;
+    const std::string text = label(*o);
     if (text.empty() || !painter_.hasText()) return;
     // Beside the pointer, down and to the right, or where the stage leaves room.
     const TextLayout l = painter_.layout(text, {0, 0, kPointerNameWidth, 0}, TextSize::Label, TextPlace::Centre);

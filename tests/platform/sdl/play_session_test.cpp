@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -53,6 +54,41 @@ protected:
     }
     rt::Runtime& runtime() { return host->runtime(); }
     void frame() { runtime().advance(1000.0 / runtime().stage().frameRate()); }
+    // A finger's tap on the named instance, then time for what it does.
+    void tap(std::string_view path, double thenMs = 500) {
+        const rt::DisplayObject* o = host->root().find(path);
+        ASSERT_TRUE(o) << path;
+        const rt::Rect b = o->stageBounds();
+        const rt::Point at{b.x + b.width / 2, b.y + b.height / 2};
+        runtime().deliverNow({rt::Input::Type::Press, at.x, at.y});
+        runtime().deliverNow({rt::Input::Type::Release, at.x, at.y});
+        runtime().advance(thenMs);
+    }
+    // The mouse moved to a stage point (the window shows the stage as it is, 800x480).
+    void pointAt(double x, double y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = static_cast<int>(x);
+        e.motion.y = static_cast<int>(y);
+        session->feed(e);
+        frame();
+    }
+    // The texts of the frame on screen, each on one line.
+    std::vector<std::string> textsShown() const {
+        std::vector<std::string> texts;
+        const DrawList& list = session->shownFrame();
+        for (const auto& c : list.commands)
+            if (c.op == DrawCommand::Op::Text) {
+                std::string t(list.text(c));
+                std::replace(t.begin(), t.end(), '\n', ' ');
+                texts.push_back(t);
+            }
+        return texts;
+    }
+    bool shows(const std::string& text) const {
+        const auto texts = textsShown();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
     static SDL_Event windowEvent(SDL_WindowEventID id) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
@@ -187,6 +223,60 @@ TEST_F(PlaySessionTest, AFrameRedrawnWhereItChangedShowsWhatAWholeDrawShows) {
         session->redraw();  // all of it
         EXPECT_EQ(part, shown("whole.png"));
     }
+}
+
+// Level 1's first view, as a person meets it with a mouse: names come under the pointer, all of
+// them with L, and the run's first entry into the level says so once.
+TEST_F(PlaySessionTest, NamesComeUnderThePointerAndAllAtOnceWithL) {
+    constexpr const char* kTip = "Point at something to see its name, or press L to name everything.";
+    tap("playBut");
+    ASSERT_EQ(host->root().currentLabel(), "lefkalv1");
+    EXPECT_TRUE(shows(kTip)) << "the first entry into level 1 tells how to see names";
+    EXPECT_FALSE(shows("picture on the wall")) << "no names until asked";
+
+    // Over a hotspot, and over an item in a slot.
+    pointAt(125, 170);
+    EXPECT_TRUE(shows("picture on the wall"));
+    host->root().clip("LV1asi1").gotoAndStop(2);
+    pointAt(238, 442);
+    EXPECT_TRUE(shows("key"));
+    EXPECT_FALSE(shows("picture on the wall"));
+    // A finger does not hover.
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    session->feed(finger);
+    frame();
+    EXPECT_FALSE(shows("key"));
+
+    // L names every hotspot and item of the scene; again, and they go.
+    SDL_Event l{};
+    l.type = SDL_KEYDOWN;
+    l.key.keysym.sym = SDLK_l;
+    session->windowEvent(l);
+    std::vector<std::string> names;
+    for (const auto& o : runtime().stage().allObjects()) {
+        const auto* mc = dynamic_cast<const rt::MovieClip*>(o.get());
+        const bool hotspotOrItem = o->kind() == rt::Kind::Button || (mc && mc->buttonMode);
+        if (hotspotOrItem && o->visibleOnStage() && !o->shownPicture().empty() && o->stageBounds().y >= 0) {
+            const std::string state = mc && mc->totalFrames() > 1 ? mc->frameCaption() : "";
+            const std::string name = nameOf(o->caption, state);
+            if (!name.empty()) names.push_back(name);
+        }
+    }
+    ASSERT_GE(names.size(), 5u);
+    for (const auto& name : names) EXPECT_TRUE(shows(name)) << name;
+    session->windowEvent(l);
+    EXPECT_FALSE(shows("picture on the wall"));
+
+    // The tip goes by itself, and a second entry into level 1 in the run does not bring it back.
+    runtime().advance(5000);
+    EXPECT_FALSE(shows(kTip));
+    tap("optionsBut", 1500);
+    tap("valikud.goTo");
+    ASSERT_EQ(host->root().currentLabel(), "menuScreen");
+    tap("playBut");
+    ASSERT_EQ(host->root().currentLabel(), "lefkalv1");
+    EXPECT_FALSE(shows(kTip));
 }
 
 }  // namespace
