@@ -65,6 +65,12 @@ bool labelled(const rt::DisplayObject& o) {
     return o.kind() == rt::Kind::Button || o.kind() == rt::Kind::Clip;
 }
 
+// A slot with nothing in it has nothing to name either.
+bool emptySlot(const rt::DisplayObject& o) {
+    const auto* mc = dynamic_cast<const rt::MovieClip*>(&o);
+    return mc && mc->totalFrames() > 1 && mc->frameCaption() == "empty";
+}
+
 bool alwaysLabelled(const rt::DisplayObject& o) { return o.def() && o.def()->alwaysLabelled; }
 
 // How a touch reaches o: whether every container above lets it through, and whether one of
@@ -86,8 +92,7 @@ bool drawnTappable(const rt::DisplayObject& o, TapReach reach) {
     if (!o.mouseEnabled || !reach.childrenTake) return false;
     if (!reach.listened && !listensForTaps(o)) return false;
     // A slot with nothing in it: its tap does nothing to see.
-    if (mc && mc->totalFrames() > 1 && mc->frameCaption() == "empty") return false;
-    return true;
+    return !emptySlot(o);
 }
 
 void StageRenderer::draw(rt::Stage& stage) {
@@ -191,7 +196,7 @@ void StageRenderer::drawObject(const rt::DisplayObject& o, const rt::Matrix& m, 
     }
     if (const auto* t = dynamic_cast<const rt::TextField*>(&o)) return drawTextField(*t, m, alpha);
     if (drawPicture(o, o.bounds, m, alpha)) {
-        if (!labelled(o)) return;
+        if (!labelled(o) || emptySlot(o)) return;
         if (alwaysLabelled(o))
             drawWord(label(o), o.bounds, m, alpha);
         else if (labels_)
@@ -247,12 +252,11 @@ void StageRenderer::drawPointerName(rt::Stage& stage, rt::Point at) {
     // slot's highlight lies over the slot).
     const rt::DisplayObject* o = stage.hitTest(at).target;
     while (o && o != &stage && !drawnTappable(*o, reachOf(*o))) o = o->parent();
-    // A control that shows its word is named already.
-    if (!o || o == &stage || alwaysLabelled(*o)) return;
+    if (!o || o == &stage) return;
     const std::string text = label(*o);
     if (text.empty() || !painter_.hasText()) return;
     // Beside the pointer, down and to the right, or where the stage leaves room.
-    const TextLayout l = painter_.layout(text, {0, 0, kPointerNameWidth, 0}, TextSize::Label, TextPlace::Centre);
+    const TextLayout l = painter_.layout(text, {0, 0, kPointerNameWidth, 0}, TextSize::Caption, TextPlace::Centre);
     const double s = painter_.view().scale();
     const double w = l.width / s + 10, h = l.height / s + 4;
     double x = at.x + kPointerGap, y = at.y + kPointerGap;
@@ -262,7 +266,7 @@ void StageRenderer::drawPointerName(rt::Stage& stage, rt::Point at) {
     painter_.fill(box, {}, palette::LabelFill);
     std::string lines;
     for (const auto& line : l.lines) lines += (lines.empty() ? "" : "\n") + line;
-    painter_.text(lines, box, TextSize::Label, TextPlace::Centre, palette::LabelText);
+    painter_.text(lines, box, TextSize::Caption, TextPlace::Centre, palette::LabelText);
 }
 
 void StageRenderer::drawBox(const rt::DisplayObject& o, const rt::Matrix& m, double alpha,

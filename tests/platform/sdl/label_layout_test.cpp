@@ -171,6 +171,8 @@ private:
             const std::string caption = i.value("caption", "");
             if (frames.size() > 1) {
                 for (size_t k = 0; k < frames.size(); ++k) {
+                    // An empty slot is not named.
+                    if (captionOf(frames[k]) == "empty") continue;
                     const std::string name = nameOf(caption, captionOf(frames[k]));
                     if (!name.empty()) t.names.push_back({static_cast<int>(k) + 1, name});
                 }

@@ -260,7 +260,8 @@ TEST_F(PlaySessionTest, NamesComeUnderThePointerAndAllAtOnceWithL) {
         if (hotspotOrItem && o->visibleOnStage() && !o->shownPicture().empty() && o->stageBounds().y >= 0) {
             const std::string state = mc && mc->totalFrames() > 1 ? mc->frameCaption() : "";
             const std::string name = nameOf(o->caption, state);
-            if (!name.empty()) names.push_back(name);
+            // Empty slots are not named.
+            if (!name.empty() && state != "empty") names.push_back(name);
         }
     }
     ASSERT_GE(names.size(), 5u);
