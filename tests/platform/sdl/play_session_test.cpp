@@ -225,30 +225,30 @@ TEST_F(PlaySessionTest, AFrameRedrawnWhereItChangedShowsWhatAWholeDrawShows) {
     }
 }
 
-// Level 1's first view, as a person meets it with a mouse: names come under the pointer, all of
-// them with L, and the run's first entry into the level says so once.
-TEST_F(PlaySessionTest, NamesComeUnderThePointerAndAllAtOnceWithL) {
-    constexpr const char* kTip = "Point at something to see its name, or press L to name everything.";
+constexpr const char* kTip = "Point at something to see its name, or press L to name everything.";
+
+// Level 1's first view, as a person meets it with a mouse: no words until asked, then the name of
+// the hotspot or the slot's item under the pointer; a finger does not hover.
+TEST_F(PlaySessionTest, ThePointerNamesTheHotspotOrTheItemUnderIt) {
     tap("playBut");
     ASSERT_EQ(host->root().currentLabel(), "lefkalv1");
-    EXPECT_TRUE(shows(kTip)) << "the first entry into level 1 tells how to see names";
     EXPECT_FALSE(shows("picture on the wall")) << "no names until asked";
-
-    // Over a hotspot, and over an item in a slot.
     pointAt(125, 170);
     EXPECT_TRUE(shows("picture on the wall"));
     host->root().clip("LV1asi1").gotoAndStop(2);
     pointAt(238, 442);
     EXPECT_TRUE(shows("key"));
     EXPECT_FALSE(shows("picture on the wall"));
-    // A finger does not hover.
     SDL_Event finger{};
     finger.type = SDL_FINGERDOWN;
     session->feed(finger);
     frame();
     EXPECT_FALSE(shows("key"));
+}
 
-    // L names every hotspot and item of the scene; again, and they go.
+// L names every hotspot and item of the scene at once; again, and they go.
+TEST_F(PlaySessionTest, LNamesEverythingAndAgainHidesTheNames) {
+    tap("playBut");
     SDL_Event l{};
     l.type = SDL_KEYDOWN;
     l.key.keysym.sym = SDLK_l;
@@ -268,13 +268,25 @@ TEST_F(PlaySessionTest, NamesComeUnderThePointerAndAllAtOnceWithL) {
     for (const auto& name : names) EXPECT_TRUE(shows(name)) << name;
     session->windowEvent(l);
     EXPECT_FALSE(shows("picture on the wall"));
+}
 
-    // The tip goes by itself, and a second entry into level 1 in the run does not bring it back.
+// The run's first entry into level 1 says how to see names; the tip goes by itself, a second entry
+// in the run does not bring it back, and a screenshot run never shows it.
+TEST_F(PlaySessionTest, TheFirstEntryIntoLevelOneTellsHowToSeeNamesOnce) {
+    tap("playBut");
+    EXPECT_TRUE(shows(kTip));
     runtime().advance(5000);
     EXPECT_FALSE(shows(kTip));
     tap("optionsBut", 1500);
     tap("valikud.goTo");
     ASSERT_EQ(host->root().currentLabel(), "menuScreen");
+    tap("playBut");
+    ASSERT_EQ(host->root().currentLabel(), "lefkalv1");
+    EXPECT_FALSE(shows(kTip));
+}
+
+TEST_F(PlaySessionTest, AScreenshotRunShowsNoTip) {
+    session->setTips(false);
     tap("playBut");
     ASSERT_EQ(host->root().currentLabel(), "lefkalv1");
     EXPECT_FALSE(shows(kTip));
