@@ -145,6 +145,7 @@ bool readInstance(const Json& j, InstanceDef& d, int frameCount, Reader& r, cons
         return r.fail(at + ": alwaysLabelled must be true or false");
     if (d.buttonMode && d.kind != Kind::Clip) return r.fail(at + ": only clips take buttonMode");
     if (!optionalText(j, "caption", d.caption)) return r.fail(at + ": caption must be a text");
+    if (!optionalText(j, "standsFor", d.standsFor)) return r.fail(at + ": standsFor must be a text");
     if (!optionalText(j, "text", d.text)) return r.fail(at + ": text must be a text");
     if (!optionalText(j, "picture", d.picture)) return r.fail(at + ": picture must be a text");
     r.usePicture(at, d.picture);

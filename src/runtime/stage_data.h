@@ -20,6 +20,14 @@ enum class Kind { Container, Clip, Button, Text, Bitmap, Shape, Stage };
 
 struct ClipDef;
 
+// What a person reads of a thing: its caption, then the state its clip's frame shows ("door,
+// locked"); either alone when the other is empty.
+inline std::string thingName(const std::string& caption, const std::string& state) {
+    if (caption.empty()) return state;
+    if (state.empty()) return caption;
+    return caption + ", " + state;
+}
+
 // One placed instance on a timeline: what it is and on which of that timeline's frames it stands.
 struct InstanceDef {
     std::string name;
@@ -37,6 +45,9 @@ struct InstanceDef {
     // A control that needs its word (a menu's button, Back, a switch): its caption is drawn on it
     // whether or not the labels are shown.
     bool alwaysLabelled = false;
+    // A hotspot that stands for another drawn instance (an eye's button over the eye): that
+    // instance's name, so that a check can hold the hotspot's area to what is drawn for it.
+    std::string standsFor;
     std::string caption;
     std::string text;  // text fields
     // What the window draws for it: a file assets/art/NAME.svg, named without the extension.

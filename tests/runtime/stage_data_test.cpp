@@ -112,6 +112,8 @@ TEST(StageDataTest, AMistypedFieldIsOneLineNamingTheFileTheInstanceAndTheField) 
          "t: instance 'a': overlay must be true or false"},
         {R"({"instances": [{"name": "a", "rect": [0,0,1,1], "alwaysLabelled": 1}]})",
          "t: instance 'a': alwaysLabelled must be true or false"},
+        {R"({"instances": [{"name": "a", "rect": [0,0,1,1], "standsFor": true}]})",
+         "t: instance 'a': standsFor must be a text"},
         {R"({"instances": [{"name": "a", "kind": 3, "rect": [0,0,1,1]}]})", "t: instance 'a': kind must be a text"},
         {R"({"instances": [{"name": "a", "rect": [0,0,1,1], "pivot": "middle"}]})",
          "t: instance 'a': pivot must be \"center\" or [x, y]"},
@@ -184,7 +186,7 @@ TEST(StageDataTest, OptionalFieldsAreTakenAsWritten) {
     ASSERT_FALSE(d.addDocument(*parseJson(R"({"frameCount": 3, "scriptless": [3],
       "frames": [{"frame": 1, "label": "one", "caption": "first"}],
       "instances": [{"name": "a", "rect": [0, 0, 10, 20], "pivot": "center", "rotation": -30, "visible": false,
-                     "buttonMode": true, "overlay": true, "alwaysLabelled": true, "caption": "a clip",
+                     "buttonMode": true, "overlay": true, "alwaysLabelled": true, "standsFor": "b", "caption": "a clip",
                      "clip": {"autoplay": true, "loop": false, "frames": ["x", {"label": "y", "caption": "why"}],
                               "children": [{"name": "t", "kind": "text", "frames": 2, "rect": [1, 2, 3, 4], "text": "hi"}]}}],
       "library": {"siuh": {"frames": ["sparkle"]}}})").value, "t"));
@@ -193,6 +195,7 @@ TEST(StageDataTest, OptionalFieldsAreTakenAsWritten) {
     EXPECT_EQ(a->rotation, -30);
     EXPECT_FALSE(a->visible);
     EXPECT_TRUE(a->buttonMode && a->overlay && a->alwaysLabelled);
+    EXPECT_EQ(a->standsFor, "b");
     EXPECT_EQ(a->caption, "a clip");
     EXPECT_EQ(a->pivot.x, 5);
     EXPECT_EQ(a->pivot.y, 10);

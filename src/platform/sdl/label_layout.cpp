@@ -22,12 +22,6 @@ bool onStage(const rt::Rect& r) {
 
 }  // namespace
 
-std::string nameOf(const std::string& caption, const std::string& state) {
-    if (caption.empty()) return state;
-    if (state.empty()) return caption;
-    return caption + ", " + state;
-}
-
 PlacedLabel LabelPlacer::place(const std::string& text, const rt::Rect& box) {
     PlacedLabel p;
     if (text.empty() || box.empty() || !painter_.hasText()) return p;

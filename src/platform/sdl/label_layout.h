@@ -23,9 +23,6 @@ struct PlacedLabel {
     bool overAnother = false;
 };
 
-// A thing's name as a person reads it: what it is, then the state its clip's frame shows.
-std::string nameOf(const std::string& caption, const std::string& state);
-
 class LabelPlacer {
 public:
     explicit LabelPlacer(Painter& painter) : painter_(painter) {}

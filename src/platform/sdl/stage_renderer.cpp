@@ -23,7 +23,7 @@ rt::Rect onStage(const rt::Rect& r) {
 // its current frame shows.
 std::string label(const rt::DisplayObject& o) {
     const auto* mc = dynamic_cast<const rt::MovieClip*>(&o);
-    return nameOf(o.caption, mc && mc->totalFrames() > 1 ? mc->frameCaption() : std::string());
+    return rt::thingName(o.caption, mc && mc->totalFrames() > 1 ? mc->frameCaption() : std::string());
 }
 
 bool hasChildren(const rt::DisplayObject& o) {

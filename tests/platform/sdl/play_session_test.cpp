@@ -259,7 +259,7 @@ TEST_F(PlaySessionTest, LNamesEverythingAndAgainHidesTheNames) {
         const bool hotspotOrItem = o->kind() == rt::Kind::Button || (mc && mc->buttonMode);
         if (hotspotOrItem && o->visibleOnStage() && !o->shownPicture().empty() && o->stageBounds().y >= 0) {
             const std::string state = mc && mc->totalFrames() > 1 ? mc->frameCaption() : "";
-            const std::string name = nameOf(o->caption, state);
+            const std::string name = rt::thingName(o->caption, state);
             // Empty slots are not named.
             if (!name.empty() && state != "empty") names.push_back(name);
         }
