@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/headless/sim/simulated_ads.h"
+#include "platform/sdl/letterbox.h"
 #include "platform/sdl/painter.h"
 
 namespace sdl {
@@ -24,14 +25,11 @@ public:
     // A full-screen ad is up: it takes every click.
     bool fullScreen() const { return !ads_.fullScreenShown().empty(); }
     // Whether p is on a banner, which takes the click instead of what lies beneath.
-    bool onBanner(rt::Point p) const;
+    bool onBanner(rt::Point p) const { return ads_.bannerAt(p, kDesignWidth, kDesignHeight) != nullptr; }
     void draw(Painter& painter) const;
     void press(rt::Point p);
     void release(rt::Point p);
 
-    // Where a banner is on the stage: its size (320 by 50 when it has none) at its anchor of the
-    // stage's three-by-three grid or at its point, kept on the stage.
-    static rt::Rect bannerBox(const headless::sim::ShownAd& ad);
     // The buttons of a video.
     static rt::Rect closeButton();
     static rt::Rect watchedButton();

@@ -158,7 +158,8 @@ TEST_F(OverlaysTest, ABannerStandsAtItsAnchorAndTakesTheClicksOnIt) {
     ASSERT_TRUE(admob);
     admob->call("admobInitBanner", {320, 50, "unit"});
     admob->call("admobShowBanner", {8, ""});
-    const rt::Rect box = AdOverlay::bannerBox(*ads->admob().shown(headless::sim::AdKind::Banner));
+    const rt::Rect box =
+        headless::sim::bannerBox(*ads->admob().shown(headless::sim::AdKind::Banner), kDesignWidth, kDesignHeight);
     EXPECT_DOUBLE_EQ(box.x, 240);
     EXPECT_DOUBLE_EQ(box.y, 430);
     draw();

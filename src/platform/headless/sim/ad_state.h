@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/geometry.h"
+
 namespace headless::sim {
 
 enum class AdState { Idle, Loading, Loaded, Showing };
@@ -26,6 +28,12 @@ struct ShownAd {
     double y = 0;
     bool fullScreen() const { return kind != AdKind::Banner; }
 };
+
+// What a person sees it as: "admob banner ad", "chartboost more games page".
+std::string adTitle(const ShownAd& ad);
+// Where a banner is on a stage of this size: its size (320 by 50 when it has none) at its anchor
+// of the stage's three-by-three grid or at its point, kept on the stage.
+rt::Rect bannerBox(const ShownAd& ad, double stageWidth, double stageHeight);
 
 // What a window implements to draw shown ads over the stage. While one is attached, automatic
 // mode leaves closing full-screen ads to it (SimulatedAds::closeAd on a click).
