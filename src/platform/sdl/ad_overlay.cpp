@@ -19,7 +19,7 @@ void button(Painter& painter, const rt::Rect& r, const std::string& label) {
 
 }  // namespace
 
-AdOverlay::AdOverlay(headless::sim::SimulatedAds& ads) : ads_(ads) {
+AdOverlay::AdOverlay(headless::sim::SimulatedAds& ads, bool playerCloses) : ads_(ads), playerCloses_(playerCloses) {
     ads_.setDisplay(this);
 }
 
