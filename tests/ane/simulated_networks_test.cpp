@@ -160,8 +160,10 @@ TEST_F(SimulatedDeviceTest, ScriptedLoadsWaitAndModeChangesRearmTheClock) {
 
 struct RecordingDisplay : headless::sim::AdDisplay {
     Strings seen;
+    bool personPlays = true;
     void adShown(const headless::sim::ShownAd& ad) override { seen.push_back("shown " + ad.network + " " + std::string(headless::sim::kindName(ad.kind))); }
     void adClosed(const headless::sim::ShownAd& ad) override { seen.push_back("closed " + ad.network + " " + std::string(headless::sim::kindName(ad.kind))); }
+    bool playerCloses() const override { return personPlays; }
 };
 
 TEST_F(SimulatedDeviceTest, AWindowDisplayShowsAdsAndClosesThemOnAClick) {
@@ -184,6 +186,14 @@ TEST_F(SimulatedDeviceTest, AWindowDisplayShowsAdsAndClosesThemOnAClick) {
     admob->hideBanner();
     EXPECT_EQ(display.seen, (Strings{"shown admob banner", "shown admob interstitial", "closed admob interstitial",
                                      "closed admob banner"}));
+
+    // A window a play script plays leaves closing to the ad mode, as headless.
+    display.personPlays = false;
+    admob->cacheInterstitial();
+    wait(headless::sim::SimulatedAds::kLoadDelayMs + 100);
+    admob->showInterstitial();
+    wait(headless::sim::SimulatedAds::kAutoCloseMs + 100);
+    EXPECT_TRUE(ads->fullScreenShown().empty());
     ads->setDisplay(nullptr);
 }
 

@@ -57,6 +57,8 @@ TEST_F(PanelTest, EveryTapOfTheInLevelButtonAsksForAnInterstitialASecondLater) {
     run("tap optionsBut");
     wait(1010);
     EXPECT_EQ(requests(), 3) << "two taps within the second give two requests";
+    // The interstitial shown covers the game until it is closed.
+    run("ad close");
     run("tap valikud.klose");
     wait(1010);
     EXPECT_EQ(requests(), 3) << "the panel's own close button asks for none";

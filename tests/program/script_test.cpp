@@ -1,16 +1,18 @@
-#include <unistd.h>
+#include "platform/headless/script.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <memory>
 
 #include "platform/headless/app_host.h"
 #include "platform/headless/device_setup.h"
-#include "platform/headless/script.h"
 #include "program/shell.h"
+#include "runtime/dialogs.h"
 #include "runtime/fixture.h"
 #include "runtime/log.h"
+#include "runtime/native_extension.h"
 
 namespace headless {
 namespace {
@@ -140,6 +142,53 @@ TEST_F(Fixture, WordsThatCannotRunAreRefusedWhenTheScriptIsRead) {
     EXPECT_EQ(parseScript("wait 100\n\nwait abc\n", commands, "dir/t.play").value_or(""),
               "dir/t.play:3: wait takes milliseconds, found \"abc\"");
     EXPECT_FALSE(parseScript("wait 86400000\nwait 0.5\ntap-at -5 3.5", commands, "t.play")) << "a day, at most";
+}
+
+// What the device shows over the game takes a touch or key before the game could, as the window's
+// overlays take a click: the command fails, naming it, until the script closes it.
+TEST_F(Fixture, WhatTheDeviceShowsOverTheGameCoversIt) {
+    ASSERT_EQ(run("wait 100"), "");
+    host->runtime().service<rt::Dialogs>().showList("Quit Game", "Sure?", {"Yes", "No"});
+    const std::string dialog = ": covered by the dialog \"Quit Game\"";
+    const std::pair<const char*, std::string> refused[] = {
+        {"tap door", "line 1: instance \"door\" cannot be touched" + dialog},
+        {"tap-at 150 150", "line 1: the stage at (150, 150) cannot be touched" + dialog},
+        {"press 150 150", "line 1: the stage at (150, 150) cannot be touched" + dialog},
+        {"rub door", "line 1: instance \"door\" at (100, 100) cannot be touched" + dialog},
+        {"key back", "line 1: key back cannot reach the game" + dialog},
+    };
+    for (const auto& [script, error] : refused) EXPECT_EQ(run(script), error);
+    EXPECT_EQ(run("answer 2\ntap door\nexpect frame exit"), "");
+
+    // A touch that began on the game goes on there, under a dialog its press opened.
+    int moves = 0, releases = 0;
+    auto& stage = host->runtime().stage();
+    stage.addEventListener(rt::events::MouseDown, "opens", [this](rt::Event&) {
+        host->runtime().service<rt::Dialogs>().showList("Asked", "", {"OK"});
+    });
+    stage.addEventListener(rt::events::MouseMove, "moves", [&](rt::Event&) { ++moves; });
+    stage.addEventListener(rt::events::MouseUp, "releases", [&](rt::Event&) { ++releases; });
+    EXPECT_EQ(run("press 500 300\nmove 510 300\nrelease 510 300\nexpect dialog Asked"), "");
+    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(releases, 1);
+    ASSERT_EQ(run("answer 1"), "");
+    stage.removeEventListener(rt::events::MouseDown, "opens");
+
+    // A banner covers where it stands; a full-screen ad everywhere, until it is closed.
+    auto admob = rt::ExtensionContext::createExtensionContext("com.zelv.ane.ad.admob");
+    ASSERT_TRUE(admob);
+    admob->call("admobInitBanner", {320, 50, "unit"});
+    admob->call("admobShowBanner", {8, ""});
+    EXPECT_EQ(run("tap-at 300 450"),
+              "line 1: the stage at (300, 450) cannot be touched: covered by the admob banner ad");
+    EXPECT_EQ(run("tap-at 235 450\nkey back"), "");
+    admob->call("admobInitInterstitial", {"unit"});
+    admob->call("admobCacheInterstitial", {""});
+    ASSERT_EQ(run("ad mode scripted\nad load admob ok"), "");
+    admob->call("admobShowInterstitial", {""});
+    EXPECT_EQ(run("tap panel.knob"),
+              "line 1: instance \"panel.knob\" cannot be touched: covered by the admob interstitial ad");
+    EXPECT_EQ(run("ad close\ntap-at 700 200"), "");
 }
 
 // Part of an instance off the stage: the touch lands on the part a person can touch.

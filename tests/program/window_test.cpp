@@ -260,9 +260,9 @@ int playScript(const std::string& script, bool inWindow, std::string& out, const
                     out);
 }
 
-// The window plays a script with a person's clicks and keys (a tap under an open dialog would be
-// taken by the dialog, so the tap after the answer shows the answer went through the dialog's
-// button), and ends it as headless does: the same status and the same message.
+// The window plays a script with a person's clicks and keys (a tap under an open dialog fails in
+// both modes, so the tap after the answer shows the answer went through the dialog's button), and
+// ends it as headless does: the same status and the same message.
 TEST(ProgramWindow, AScriptInTheWindowEndsAsItDoesHeadless) {
     rt::testing::TempFolder temp;
     const std::string at = (temp.path / "t.play").string();
@@ -276,6 +276,8 @@ TEST(ProgramWindow, AScriptInTheWindowEndsAsItDoesHeadless) {
         {"wait 5000\ntap playBut\ntap GOlv1fr4\nexpect frame lv1fr5\n", 1,
          at + ":4: expected frame \"lv1fr5\", found \"lv1fr4\""},
         {menu + "answer 4\n", 1, at + ":4: cannot answer 4: the dialog \"Quit Game\" has 3 buttons, found button 4"},
+        {menu + "tap playBut\n", 1,
+         at + ":4: instance \"playBut\" cannot be touched: covered by the dialog \"Quit Game\""},
         // The options panel waits above the stage until its button slides it in.
         {"wait 5000\ntap playBut\ntap valikud.levInside\n", 1,
          at + ":3: instance \"valikud.levInside\" is outside the visible stage"},

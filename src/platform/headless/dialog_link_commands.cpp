@@ -55,6 +55,12 @@ void registerDialogAndLinkCommands() {
     ScriptCommands::add("answer", 1, false, cmdAnswer);
     ScriptCommands::add("expect dialog", 1, true, cmdExpectDialog);
     ScriptCommands::add("expect opened", 1, true, cmdExpectOpened);
+    // The open dialog takes every touch and key.
+    ScriptCommands::addCover("dialog", [](AppHost& host, std::optional<rt::Point>) -> std::optional<std::string> {
+        const rt::Dialog* d = host.runtime().service<rt::Dialogs>().current();
+        if (!d) return std::nullopt;
+        return "the dialog " + inQuotes(d->title.empty() ? d->message : d->title);
+    });
 }
 
 }  // namespace headless

@@ -19,6 +19,12 @@ std::map<std::string, ScriptCommands::Spec>& registry() {
     return r;
 }
 
+// In the order they were added: the dialog's before the ads', as it is drawn above them.
+std::vector<std::pair<std::string, ScriptCommands::CoverFn>>& covers() {
+    static std::vector<std::pair<std::string, ScriptCommands::CoverFn>> c;
+    return c;
+}
+
 // Every command of the language, with the layer that brings it.
 const std::vector<std::string>& languageCommands() {
     static const std::vector<std::string> all = {
@@ -99,7 +105,8 @@ CommandResult needOnStage(AppHost& host, const std::string& name, const rt::Disp
            "), the stage at (0, 0) to (" + numberText(stage.stageWidth) + ", " + numberText(stage.stageHeight) + ")";
 }
 
-// A point of the object's area where a touch lands on it (or on one of its children).
+// A point of the object's area where a touch lands on it (or on one of its children) and not on
+// what the device shows over the game.
 std::optional<rt::Point> touchPoint(AppHost& host, rt::DisplayObject& o, std::string& coveredBy) {
     auto& stage = host.runtime().stage();
     const rt::Rect r = onStage(stage, o.stageBounds());
@@ -111,13 +118,30 @@ std::optional<rt::Point> touchPoint(AppHost& host, rt::DisplayObject& o, std::st
     for (double fy : fractions)
         for (double fx : fractions) {
             const rt::Point p{r.x + r.width * fx, r.y + r.height * fy};
+            if (auto cover = ScriptCommands::coverOver(host, p)) {
+                if (coveredBy.empty()) coveredBy = *cover;
+                continue;
+            }
             const auto hit = stage.hitTest(p);
             if (within(hit.under) && (onlyDrawn || within(hit.target))) return p;
             // Only what is drawn over the object covers it; what lies under an object that lets
             // touches through does not.
-            if (coveredBy.empty() && hit.under && drawnOver(stage, *hit.under, o)) coveredBy = hit.under->path();
+            if (coveredBy.empty() && hit.under && drawnOver(stage, *hit.under, o))
+                coveredBy = inQuotes(hit.under->path());
         }
     return std::nullopt;
+}
+
+// A touch begins, and a key is pressed, only where the game shows: what the device shows over it
+// takes them (in the window, its overlays do). A touch that began on the game goes on there.
+CommandResult needUncovered(AppHost& host, const std::string& what, std::optional<rt::Point> at) {
+    auto cover = ScriptCommands::coverOver(host, at);
+    if (!cover) return std::nullopt;
+    return what + (at ? " cannot be touched" : " cannot reach the game") + ": covered by " + *cover;
+}
+
+std::string pointText(rt::Point p) {
+    return "(" + numberText(p.x) + ", " + numberText(p.y) + ")";
 }
 
 ScriptDriver* g_driver = nullptr;
@@ -133,7 +157,8 @@ CommandResult cmdTap(AppHost& host, const std::vector<std::string>& a) {
     if (auto err = needOnStage(host, a[0], *o)) return err;
     std::string covered;
     auto p = touchPoint(host, *o, covered);
-    if (!p) return "instance " + inQuotes(a[0]) + " cannot be touched" + (covered.empty() ? "" : ": covered by " + inQuotes(covered));
+    if (!p)
+        return "instance " + inQuotes(a[0]) + " cannot be touched" + (covered.empty() ? "" : ": covered by " + covered);
     deliver(host, rt::Input::Type::Press, p->x, p->y);
     deliver(host, rt::Input::Type::Release, p->x, p->y);
     return std::nullopt;
@@ -149,6 +174,9 @@ CommandResult cmdRub(AppHost& host, const std::vector<std::string>& a) {
     if (r.x < 0 || r.y < 0 || r.x + r.width > stage.stageWidth || r.y + r.height > stage.stageHeight)
         return "instance " + inQuotes(a[0]) + " reaches beyond the visible stage: it lies at (" + numberText(r.x) + ", " +
                numberText(r.y) + ") to (" + numberText(r.x + r.width) + ", " + numberText(r.y + r.height) + ")";
+    if (auto err =
+            needUncovered(host, "instance " + inQuotes(a[0]) + " at " + pointText({r.x, r.y}), rt::Point{r.x, r.y}))
+        return err;
     const double step = 8;
     deliver(host, rt::Input::Type::Press, r.x, r.y);
     bool forward = true;
@@ -170,7 +198,10 @@ std::optional<std::string> checkPoint(const std::vector<std::string>& a) {
 
 CommandResult pointAt(AppHost& host, const std::vector<std::string>& a, std::initializer_list<rt::Input::Type> types) {
     if (auto err = checkPoint(a)) return err;
-    for (auto t : types) deliver(host, t, *number(a[0]), *number(a[1]));
+    const rt::Point p{*number(a[0]), *number(a[1])};
+    if (*types.begin() == rt::Input::Type::Press)
+        if (auto err = needUncovered(host, "the stage at " + pointText(p), p)) return err;
+    for (auto t : types) deliver(host, t, p.x, p.y);
     return std::nullopt;
 }
 
@@ -199,6 +230,7 @@ CommandResult cmdKey(AppHost& host, const std::vector<std::string>& a) {
         scriptDriver().toggleLabels(host);
         return std::nullopt;
     }
+    if (auto err = needUncovered(host, "key " + a[0], std::nullopt)) return err;
     deliver(host, rt::Input::Type::Key, 0, 0, a[0] == "back" ? rt::keys::Back : rt::keys::Menu);
     return std::nullopt;
 }
@@ -318,6 +350,21 @@ bool ScriptCommands::known(const std::string& name) {
 const ScriptCommands::Spec* ScriptCommands::find(const std::string& name) {
     auto it = registry().find(name);
     return it == registry().end() ? nullptr : &it->second;
+}
+
+void ScriptCommands::addCover(const std::string& name, CoverFn fn) {
+    for (auto& [n, f] : covers())
+        if (n == name) {
+            f = std::move(fn);
+            return;
+        }
+    covers().emplace_back(name, std::move(fn));
+}
+
+std::optional<std::string> ScriptCommands::coverOver(AppHost& host, std::optional<rt::Point> at) {
+    for (const auto& [name, fn] : covers())
+        if (auto cover = fn(host, at)) return cover;
+    return std::nullopt;
 }
 
 std::string where(const Command& c) {

@@ -47,6 +47,15 @@ public:
         ArgCheck check;
     };
     static const Spec* find(const std::string& name);
+
+    // What the device shows over the game, which takes a touch at stage point `at` (or, with no
+    // point, a key) before the game could: named as a failure names it ("the dialog \"Quit
+    // Game\""), or nothing. A layer that shows something over the game adds it here, as the
+    // window's overlays take the click in its place; replaces an earlier one of the same name.
+    using CoverFn = std::function<std::optional<std::string>(AppHost&, std::optional<rt::Point> at)>;
+    static void addCover(const std::string& name, CoverFn fn);
+    // The first of them over the game there, if any.
+    static std::optional<std::string> coverOver(AppHost& host, std::optional<rt::Point> at);
 };
 
 // Where a command stands, as its messages begin: "FILE:N", or "line N" with no file.

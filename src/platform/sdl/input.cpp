@@ -12,7 +12,7 @@ rt::Input key(int code) {
 }  // namespace
 
 std::optional<rt::Input> InputTranslator::activeState(bool active) {
-    if (active == active_) return std::nullopt;
+    if (active == active_ && player_ == Player::Person) return std::nullopt;
     active_ = active;
     return rt::Input{active ? rt::Input::Type::Activate : rt::Input::Type::Deactivate};
 }

@@ -12,8 +12,14 @@
 
 namespace sdl {
 
+// Who gives the window its input: a person, or a play script (its commands made into the events a
+// person's would be).
+enum class Player { Person, Script };
+
 class InputTranslator {
 public:
+    explicit InputTranslator(Player player = Player::Person) : player_(player) {}
+
     // The input an event stands for, in design points, with the stage placed in the window's
     // points by fit; nothing for events that mean nothing here.
     std::optional<rt::Input> translate(const SDL_Event& event, const Letterbox& fit);
@@ -24,11 +30,13 @@ private:
     // release; a finger that goes on from the stage onto the bars stays on the stage's edge.
     std::optional<rt::Input> pointer(rt::Input::Type type, const Letterbox& fit, double x, double y);
 
+    Player player_;
     bool pressDropped_ = false;
 
     // A phone has one finger that counts: the first one down, until it lifts.
     std::optional<SDL_FingerID> finger_;
-    // Minimising also loses focus, and regaining focus can follow a restore: one notice each way.
+    // Minimising also loses focus, and regaining focus can follow a restore: one notice each way
+    // counts. A script's notice each stands for a change of its own, as headless.
     bool active_ = true;
 };
 

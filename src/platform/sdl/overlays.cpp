@@ -2,11 +2,10 @@
 
 namespace sdl {
 
-Overlays::Overlays(rt::Runtime& runtime)
-    : dialog_(runtime.service<rt::Dialogs>()),
-      notice_(runtime, runtime.service<rt::LinkOpener>()) {
+Overlays::Overlays(rt::Runtime& runtime, Player player)
+    : dialog_(runtime.service<rt::Dialogs>()), notice_(runtime, runtime.service<rt::LinkOpener>()) {
     if (auto* ads = runtime.findService<headless::sim::SimulatedAds>())
-        ads_ = std::make_unique<AdOverlay>(*ads);
+        ads_ = std::make_unique<AdOverlay>(*ads, player == Player::Person);
 }
 
 void Overlays::draw(Painter& painter) const {
@@ -38,7 +37,9 @@ bool Overlays::take(const rt::Input& in) {
             }
             return true;
         case T::Move:
-            return covering() || (pressed_ != Target::None && pressed_ != Target::Stage);
+            // A touch that went down on the stage goes on there, as its release does.
+            if (pressed_ == Target::Stage) return false;
+            return pressed_ != Target::None || covering();
         case T::Release: {
             const Target t = pressed_;
             pressed_ = Target::None;

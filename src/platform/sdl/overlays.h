@@ -2,13 +2,14 @@
 // Everything the device shows over the app, above the stage: banners, full-screen ads, the open
 // dialog and the notice of an opened link, in that order from below. The window's input comes
 // here first: what lands on an overlay stays there, and while a dialog or a full-screen ad is up
-// the stage hears no pointer or key at all.
+// the stage hears no pointer or key at all, but for the rest of a touch that went down on it.
 #include <SDL.h>
 
 #include <memory>
 
 #include "platform/sdl/ad_overlay.h"
 #include "platform/sdl/dialog_overlay.h"
+#include "platform/sdl/input.h"
 #include "platform/sdl/link_notice.h"
 #include "runtime/runtime.h"
 
@@ -17,8 +18,9 @@ namespace sdl {
 class Overlays {
 public:
     // Hooks into the runtime's dialogs, links and (when the device has them) simulated ads, for
-    // as long as it lives.
-    explicit Overlays(rt::Runtime& runtime);
+    // as long as it lives. A person closes a full-screen ad by a click; a script's close as its
+    // ad mode says.
+    explicit Overlays(rt::Runtime& runtime, Player player = Player::Person);
 
     void draw(Painter& painter) const;
     // Whether the input is the overlays' own, not for the stage.

@@ -18,8 +18,8 @@ constexpr rt::Rect kTipBox{150, 52, 500, 30};
 
 }  // namespace
 
-PlaySession::PlaySession(headless::AppHost& host, Window& window, bool withSound)
-    : host_(host), window_(window), painter_(window.renderer()), withSound_(withSound) {
+PlaySession::PlaySession(headless::AppHost& host, Window& window, bool withSound, Player player)
+    : host_(host), window_(window), painter_(window.renderer()), withSound_(withSound), player_(player) {
     painter_.setView(window_.beginFrame());
     painter_.clear(palette::Background);
     window_.present();
@@ -31,7 +31,7 @@ PlaySession::~PlaySession() { unbind(); }
 void PlaySession::bind() {
     unbind();
     rt::Runtime& runtime = host_.runtime();
-    hold_ = std::make_unique<Hold>(runtime, painter_, host_.options().assetDir / "art");
+    hold_ = std::make_unique<Hold>(runtime, painter_, host_.options().assetDir / "art", player_);
     hold_->stage.setLabels(labels_);
     if (withSound_) {
         std::string why;
@@ -106,15 +106,25 @@ void PlaySession::followPointer(const SDL_Event& e) {
     }
 }
 
-bool PlaySession::feed(const SDL_Event& e) {
-    if (!hold_) return false;
+std::optional<rt::Input> PlaySession::inputFor(const SDL_Event& e) {
+    if (!hold_) return std::nullopt;
     followPointer(e);
-    if (e.type == SDL_KEYDOWN && (isFullscreenToggle(e.key) || isLabelToggle(e.key))) return false;
-    if (e.type == SDL_KEYDOWN && !e.key.repeat && hold_->overlays.key(e.key.keysym.sym)) return false;
+    if (e.type == SDL_KEYDOWN && (isFullscreenToggle(e.key) || isLabelToggle(e.key))) return std::nullopt;
+    if (e.type == SDL_KEYDOWN && !e.key.repeat && hold_->overlays.key(e.key.keysym.sym)) return std::nullopt;
     auto in = hold_->input.translate(e, window_.points());
-    if (!in || hold_->overlays.take(*in)) return false;
+    if (!in || hold_->overlays.take(*in)) return std::nullopt;
+    return in;
+}
+
+bool PlaySession::feed(const SDL_Event& e) {
+    auto in = inputFor(e);
+    if (!in) return false;
     host_.runtime().queueInput(*in);
     return true;
+}
+
+void PlaySession::feedNow(const SDL_Event& e) {
+    if (auto in = inputFor(e)) host_.runtime().deliverNow(*in);
 }
 
 void PlaySession::draw(bool show) { drawFrame(show, false); }

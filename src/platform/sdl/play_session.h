@@ -22,8 +22,9 @@ namespace sdl {
 
 class PlaySession {
 public:
-    // Takes hold of the started application; withSound opens the audio device for it.
-    PlaySession(headless::AppHost& host, Window& window, bool withSound);
+    // Takes hold of the started application, for a person or a play script to play; withSound
+    // opens the audio device for it.
+    PlaySession(headless::AppHost& host, Window& window, bool withSound, Player player = Player::Person);
     ~PlaySession();
     PlaySession(const PlaySession&) = delete;
     PlaySession& operator=(const PlaySession&) = delete;
@@ -36,6 +37,9 @@ public:
     // overlays, then the app's input queue (the input reaches the app in the next frame).
     // Whether something was queued for the app.
     bool feed(const SDL_Event& event);
+    // An event a play script makes, taken as feed takes a person's, but the app handles its input
+    // at once, between frames, as headless.
+    void feedNow(const SDL_Event& event);
     // What the window does with its own events, whoever plays: full screen on its keys, every
     // name on and off on L, and the frame drawn again at a new size or shown again when
     // uncovered. Whether the event was one.
@@ -67,14 +71,16 @@ public:
 private:
     // Records the frame and draws it when it differs from the last drawn, or always with force.
     void drawFrame(bool show, bool force);
+    // The app's input an event stands for, once the window's own keys and the overlays have had it.
+    std::optional<rt::Input> inputFor(const SDL_Event& event);
     // Where the mouse now stands on the stage, from a window event that tells.
     void followPointer(const SDL_Event& e);
     // The tip over the stage while it shows, from the first frame of level 1 in the run on.
     void recordTip();
 
     struct Hold {
-        Hold(rt::Runtime& runtime, Painter& painter, std::filesystem::path artDir)
-            : overlays(runtime), stage(painter, std::move(artDir)) {}
+        Hold(rt::Runtime& runtime, Painter& painter, std::filesystem::path artDir, Player player)
+            : overlays(runtime, player), stage(painter, std::move(artDir)), input(player) {}
         Overlays overlays;
         StageRenderer stage;
         InputTranslator input;
@@ -85,6 +91,7 @@ private:
     Window& window_;
     Painter painter_;
     bool withSound_;
+    Player player_;
     // The frame being recorded, and the one on screen.
     DrawList recorded_;
     DrawList drawnList_;

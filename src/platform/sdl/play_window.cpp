@@ -68,7 +68,7 @@ int playInWindow(headless::AppHost& host, const WindowRun& run) {
     // A screenshot run is for tests and pictures, and a script's at another speed would play its
     // sounds out of time: they make no sound.
     const bool withSound = run.screenshot.empty() && (!run.script || run.speed == 1);
-    PlaySession session(host, *window, withSound);
+    PlaySession session(host, *window, withSound, run.script ? Player::Script : Player::Person);
     // A screenshot shows the game, not the window's tips.
     session.setTips(run.screenshot.empty());
     if (!run.script) return playAsAPerson(session, run);

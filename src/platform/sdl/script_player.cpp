@@ -97,9 +97,7 @@ ScriptPlayer::~ScriptPlayer() {
 
 int ScriptPlayer::play(const std::vector<headless::Command>& commands) {
     for (const auto& c : commands) {
-        auto err = headless::runCommand(session_.host(), c);
-        if (!err && !settle()) err = headless::where(c) + ": " + kClosed;
-        if (err) {
+        if (auto err = run(c)) {
             std::cerr << *err << "\n";
             return 1;
         }
@@ -108,21 +106,27 @@ int ScriptPlayer::play(const std::vector<headless::Command>& commands) {
     return 0;
 }
 
+headless::CommandResult ScriptPlayer::run(const headless::Command& c) {
+    return headless::runCommand(session_.host(), c);
+}
+
 void ScriptPlayer::deliver(headless::AppHost& host, const rt::Input& in) {
     SDL_Point pixel{0, 0};
     if (isPointer(in.type)) {
         rt::Stage& stage = host.runtime().stage();
         const rt::Point p{in.x, in.y};
         const rt::DisplayObject* target = &stage.hitTarget(p);
-        pixel = windowPixel(session_.window().points(), p,
-                            [&](rt::Point q) { return &stage.hitTarget(q) == target; });
+        const bool covered = headless::ScriptCommands::coverOver(host, p).has_value();
+        pixel = windowPixel(session_.window().points(), p, [&](rt::Point q) {
+            return &stage.hitTarget(q) == target && headless::ScriptCommands::coverOver(host, q).has_value() == covered;
+        });
     }
     auto e = eventFor(in, pixel, buttonHeld_);
     if (!e) return;
     e->common.timestamp = SDL_GetTicks();
     if (in.type == rt::Input::Type::Press) buttonHeld_ = true;
     if (in.type == rt::Input::Type::Release) buttonHeld_ = false;
-    fed_ = session_.feed(*e) || fed_;
+    session_.feedNow(*e);
 }
 
 void ScriptPlayer::toggleLabels(headless::AppHost&) {
@@ -135,8 +139,8 @@ void ScriptPlayer::toggleLabels(headless::AppHost&) {
     session_.windowEvent(e);
 }
 
-headless::CommandResult ScriptPlayer::wait(headless::AppHost&, double ms) {
-    if (!runTo(reachedUs_ + std::llround(ms * 1000.0))) return std::string(kClosed);
+headless::CommandResult ScriptPlayer::wait(headless::AppHost& host, double ms) {
+    if (!runTo(host.runtime().nowUs() + std::llround(ms * 1000.0))) return std::string(kClosed);
     return std::nullopt;
 }
 
@@ -165,44 +169,35 @@ void ScriptPlayer::click(rt::Point p) {
                                                         [](rt::Point) { return true; }),
                           false);
         e->common.timestamp = SDL_GetTicks();
-        fed_ = session_.feed(*e) || fed_;
+        session_.feedNow(*e);
     }
 }
 
 void ScriptPlayer::restartClock() {
-    reachedUs_ = anchorUs_ = 0;
+    anchorUs_ = 0;
     anchorReal_ = Clock::now();
-    fed_ = buttonHeld_ = false;
+    buttonHeld_ = false;
 }
 
 bool ScriptPlayer::runTo(std::int64_t t) {
     rt::Runtime& runtime = session_.host().runtime();
     while (!runtime.exitRequested()) {
         // A frame already due (the rate went up after a slow stretch) runs at once.
-        const std::int64_t next = std::max(runtime.nextFrameUs(), reachedUs_ + 1);
+        const std::int64_t next = std::max(runtime.nextFrameUs(), runtime.nowUs() + 1);
         if (next > t) break;
         if (!pace(next)) return false;
         advanceTo(next);
     }
+    // An app that has ended lets no more time pass.
+    if (runtime.exitRequested()) return !closed_;
     if (!pace(t)) return false;
     advanceTo(t);
     return true;
 }
 
-bool ScriptPlayer::settle() {
-    if (!fed_) return !closed_;
-    fed_ = false;
-    rt::Runtime& runtime = session_.host().runtime();
-    const std::int64_t next = std::max(runtime.nextFrameUs(), reachedUs_ + 1);
-    if (!pace(next)) return false;
-    advanceTo(next);
-    return true;
-}
-
 void ScriptPlayer::advanceTo(std::int64_t t) {
-    if (t <= reachedUs_) return;
-    session_.host().runtime().advance(static_cast<double>(t - reachedUs_) / 1000.0);
-    reachedUs_ = t;
+    rt::Runtime& runtime = session_.host().runtime();
+    if (t > runtime.nowUs()) runtime.advance(static_cast<double>(t - runtime.nowUs()) / 1000.0);
 }
 
 bool ScriptPlayer::pace(std::int64_t t) {

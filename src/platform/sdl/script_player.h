@@ -1,11 +1,12 @@
 #pragma once
-// A play script played in the window. Each command runs as it does headless, but what it does to
-// the app goes the way a person's doing would: a tap is a mouse press and release at the window
-// pixel of its stage point, fed through the window's own input mapping and overlays, so that it
-// reaches the app in the next frame as a click would; a key and a change of focus likewise; an
-// answer is a click on the dialog's button. The app's clock is the virtual one, paced to the real
-// clock (or `speed` times faster): every frame runs and is drawn, and none is dropped when drawing
-// falls behind (the run then goes slower), so a run comes out the same at any speed.
+// A play script played in the window. Each command means what it means headless, but what it does
+// to the app goes the way a person's doing would: a tap is a mouse press and release at the window
+// pixel of its stage point, fed through the window's own input mapping and overlays; a key and a
+// change of focus likewise; an answer is a click on the dialog's button. The app handles that
+// input at once, between frames, as the device's one thread handles a touch and as headless does:
+// frames come only as a wait lets the app's clock pass. That clock is the virtual one, paced to the
+// real clock (or `speed` times faster): every frame runs and is drawn, and none is dropped when
+// drawing falls behind (the run then goes slower), so a run comes out the same at any speed.
 #include <SDL.h>
 
 #include <chrono>
@@ -41,6 +42,8 @@ public:
     // Runs the commands in order until one fails (printed as headless prints it), the app exits
     // or the window is closed. The program's exit status: 0 when all held, else 1.
     int play(const std::vector<headless::Command>& commands);
+    // Runs one command as the window plays it; what went wrong, if anything.
+    headless::CommandResult run(const headless::Command& command);
 
     void deliver(headless::AppHost& host, const rt::Input& input) override;
     headless::CommandResult wait(headless::AppHost& host, double ms) override;
@@ -55,8 +58,6 @@ private:
     // Runs the app's clock on to t (microseconds), each frame when it falls due on the real
     // clock. False when the window was closed.
     bool runTo(std::int64_t t);
-    // Runs the frame that delivers the input fed since the last one.
-    bool settle();
     void advanceTo(std::int64_t t);
     // Waits until the app's time t falls due on the real clock, minding the window's own events.
     bool pace(std::int64_t t);
@@ -65,13 +66,9 @@ private:
 
     PlaySession& session_;
     double speed_;
-    // The time the app's clock has been advanced to. A click costs the frame that delivers it,
-    // and a wait counts from there, so what a wait after a click sees is what it sees headless.
-    std::int64_t reachedUs_ = 0;
     // The real time at which the app's clock stood at anchorUs_.
     Clock::time_point anchorReal_;
     std::int64_t anchorUs_ = 0;
-    bool fed_ = false;
     bool buttonHeld_ = false;
     bool closed_ = false;
 };

@@ -60,9 +60,9 @@ struct Expected {
 };
 
 // Feeds the events in order; each entry is the input expected for that event, or none.
-void expectInputs(const std::vector<std::pair<SDL_Event, std::optional<Expected>>>& steps,
-                  Letterbox fit = {}) {
-    InputTranslator input;
+void expectInputs(const std::vector<std::pair<SDL_Event, std::optional<Expected>>>& steps, Letterbox fit = {},
+                  Player player = Player::Person) {
+    InputTranslator input(player);
     for (size_t i = 0; i < steps.size(); ++i) {
         const auto got = input.translate(steps[i].first, fit);
         const auto& want = steps[i].second;
@@ -162,6 +162,18 @@ TEST(WindowInput, KeysAndTheWindowsEdgesAndFocus) {
         {windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), Expected{T::Activate}},
         {windowEvent(SDL_WINDOWEVENT_RESIZED), std::nullopt},
     });
+}
+
+// A script's focus notice is one change each, as headless: the launch's activation too.
+TEST(WindowInput, EachOfAScriptsFocusNoticesCounts) {
+    expectInputs(
+        {
+            {windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), Expected{T::Activate}},
+            {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), Expected{T::Deactivate}},
+            {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), Expected{T::Deactivate}},
+            {windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), Expected{T::Activate}},
+        },
+        {}, Player::Script);
 }
 
 }  // namespace

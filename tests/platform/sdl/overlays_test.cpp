@@ -20,6 +20,7 @@ class OverlaysTest : public testing::SoftwareStageTest {
 protected:
     SimulatedAds* ads = nullptr;
     std::unique_ptr<Overlays> overlays;
+    std::shared_ptr<rt::ExtensionContext> admob;
 
     void SetUp() override {
         SoftwareStageTest::SetUp();
@@ -28,12 +29,21 @@ protected:
     }
     void TearDown() override {
         overlays.reset();
+        admob.reset();
         SoftwareStageTest::TearDown();
     }
     void draw() {
         painter->clear(palette::Background);
         overlays->draw(*painter);
         readBack();
+    }
+    void showInterstitial() {
+        admob = rt::ExtensionContext::createExtensionContext("com.zelv.ane.ad.admob");
+        ASSERT_TRUE(admob);
+        admob->call("admobInitInterstitial", {"unit"});
+        admob->call("admobCacheInterstitial", {""});
+        runtime->advance(SimulatedAds::kLoadDelayMs + 100);
+        admob->call("admobShowInterstitial", {""});
     }
     // Whether the overlays kept a press and release at p from the stage.
     bool click(rt::Point p) {
@@ -100,20 +110,17 @@ TEST(DialogLayout, EveryButtonIsOnThePanelAndApartFromTheOthers) {
     }
 }
 
-TEST_F(OverlaysTest, APressTheStageTookEndsOnTheStageUnderADialogItOpened) {
+TEST_F(OverlaysTest, APressTheStageTookGoesOnAndEndsOnTheStageUnderADialogItOpened) {
     EXPECT_FALSE(overlays->take({T::Press, 100, 100}));
     runtime->service<rt::Dialogs>().showList("Title", "Message", {"OK"});
-    EXPECT_FALSE(overlays->take({T::Release, 100, 100}));
+    EXPECT_FALSE(overlays->take({T::Move, 120, 100}));
+    EXPECT_FALSE(overlays->take({T::Release, 120, 100}));
+    EXPECT_TRUE(overlays->take({T::Move, 130, 100}));
     EXPECT_TRUE(overlays->take({T::Press, 100, 100}));
 }
 
 TEST_F(OverlaysTest, AShownInterstitialCoversTheStageUntilAClickClosesIt) {
-    auto admob = rt::ExtensionContext::createExtensionContext("com.zelv.ane.ad.admob");
-    ASSERT_TRUE(admob);
-    admob->call("admobInitInterstitial", {"unit"});
-    admob->call("admobCacheInterstitial", {""});
-    runtime->advance(SimulatedAds::kLoadDelayMs + 100);
-    admob->call("admobShowInterstitial", {""});
+    showInterstitial();
     // With the window showing it, the ad stays up until the player closes it.
     runtime->advance(SimulatedAds::kAutoCloseMs + 100);
     ASSERT_EQ(ads->fullScreenShown().size(), 1u);
@@ -130,6 +137,17 @@ TEST_F(OverlaysTest, AShownInterstitialCoversTheStageUntilAClickClosesIt) {
     draw();
     EXPECT_TRUE(colourAt(20, 400, palette::Background));
     EXPECT_FALSE(click({400, 400}));
+}
+
+// A play script's interstitial closes by itself in automatic mode, as headless.
+TEST_F(OverlaysTest, AScriptsInterstitialClosesAsItsAdModeSays) {
+    overlays = std::make_unique<Overlays>(*runtime, Player::Script);
+    showInterstitial();
+    runtime->advance(SimulatedAds::kAutoCloseMs - 100);
+    ASSERT_EQ(ads->fullScreenShown().size(), 1u);
+    EXPECT_TRUE(overlays->take({T::Press, 400, 400})) << "it covers the stage meanwhile";
+    runtime->advance(200);
+    EXPECT_TRUE(ads->fullScreenShown().empty());
 }
 
 TEST_F(OverlaysTest, AVideoIsClosedOrWatchedByItsTwoButtons) {
@@ -154,11 +172,12 @@ TEST_F(OverlaysTest, AVideoIsClosedOrWatchedByItsTwoButtons) {
 }
 
 TEST_F(OverlaysTest, ABannerStandsAtItsAnchorAndTakesTheClicksOnIt) {
-    auto admob = rt::ExtensionContext::createExtensionContext("com.zelv.ane.ad.admob");
+    admob = rt::ExtensionContext::createExtensionContext("com.zelv.ane.ad.admob");
     ASSERT_TRUE(admob);
     admob->call("admobInitBanner", {320, 50, "unit"});
     admob->call("admobShowBanner", {8, ""});
-    const rt::Rect box = AdOverlay::bannerBox(*ads->admob().shown(headless::sim::AdKind::Banner));
+    const rt::Rect box =
+        headless::sim::bannerBox(*ads->admob().shown(headless::sim::AdKind::Banner), kDesignWidth, kDesignHeight);
     EXPECT_DOUBLE_EQ(box.x, 240);
     EXPECT_DOUBLE_EQ(box.y, 430);
     draw();

@@ -65,6 +65,17 @@ void registerAdCommands() {
     ScriptCommands::add("video finish", 1, false, cmdVideoFinish);
     ScriptCommands::add("wifi", 1, false, cmdWifi);
     ScriptCommands::add("expect ad", 2, false, cmdExpectAd);
+    // A full-screen ad takes every touch and key; a banner the touches on it.
+    ScriptCommands::addCover("ads", [](AppHost& host, std::optional<rt::Point> at) -> std::optional<std::string> {
+        const auto* ads = host.runtime().findService<SimulatedAds>();
+        if (!ads) return std::nullopt;
+        if (!ads->fullScreenShown().empty()) return "the " + adTitle(ads->fullScreenShown().back());
+        const auto& stage = host.runtime().stage();
+        if (at)
+            if (const ShownAd* banner = ads->bannerAt(*at, stage.stageWidth, stage.stageHeight))
+                return "the " + adTitle(*banner);
+        return std::nullopt;
+    });
 }
 
 }  // namespace headless::sim

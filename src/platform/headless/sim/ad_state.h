@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/geometry.h"
+
 namespace headless::sim {
 
 enum class AdState { Idle, Loading, Loaded, Showing };
@@ -27,13 +29,22 @@ struct ShownAd {
     bool fullScreen() const { return kind != AdKind::Banner; }
 };
 
-// What a window implements to draw shown ads over the stage. While one is attached, automatic
-// mode leaves closing full-screen ads to it (SimulatedAds::closeAd on a click).
+// What a person sees it as: "admob banner ad", "chartboost more games page".
+std::string adTitle(const ShownAd& ad);
+// Where a banner is on a stage of this size: its size (320 by 50 when it has none) at its anchor
+// of the stage's three-by-three grid or at its point, kept on the stage.
+rt::Rect bannerBox(const ShownAd& ad, double stageWidth, double stageHeight);
+
+// What a window implements to draw shown ads over the stage. While one is attached that a person
+// clicks, automatic mode leaves closing full-screen ads to it (SimulatedAds::closeAd on a click).
 class AdDisplay {
 public:
     virtual ~AdDisplay() = default;
     virtual void adShown(const ShownAd& ad) = 0;
     virtual void adClosed(const ShownAd& ad) = 0;
+    // Whether the display's player closes full-screen ads (a person's clicks); a play script's
+    // ads close as its ad mode says, as they do headless.
+    virtual bool playerCloses() const = 0;
 };
 
 }  // namespace headless::sim

@@ -61,6 +61,13 @@ bool SimulatedAds::closeNewestFullScreen() {
     return closeAd(fullScreen_.back());
 }
 
+const ShownAd* SimulatedAds::bannerAt(rt::Point p, double stageWidth, double stageHeight) const {
+    for (const auto& net : networks_)
+        if (const auto& b = net->shown(AdKind::Banner); b && bannerBox(*b, stageWidth, stageHeight).contains(p))
+            return &*b;
+    return nullptr;
+}
+
 void SimulatedAds::setDisplay(AdDisplay* display) {
     display_ = display;
     for (const auto& net : networks_) net->applyMode();

@@ -59,6 +59,8 @@ public:
     bool closeAd(const ShownAd& ad);
     // Closes the newest full-screen ad; false when none is shown.
     bool closeNewestFullScreen();
+    // The banner shown at stage point p on a stage of this size, if any.
+    const ShownAd* bannerAt(rt::Point p, double stageWidth, double stageHeight) const;
 
     void setDisplay(AdDisplay* display);
     AdDisplay* display() const { return display_; }

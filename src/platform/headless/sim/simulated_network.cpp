@@ -156,7 +156,8 @@ void SimulatedNetwork::arm(AdKind kind) {
                 net->finishLoad(kind, net->autoLoadSucceeds(kind));
             }
         });
-    } else if (slot.state == AdState::Showing && kind != AdKind::Banner && !owner_.display()) {
+    } else if (slot.state == AdState::Showing && kind != AdKind::Banner &&
+               !(owner_.display() && owner_.display()->playerCloses())) {
         slot.timer = rt::Runtime::current().setTimeout(SimulatedAds::kAutoCloseMs, [self, kind] {
             if (auto net = self.lock()) {
                 net->slots_[index(kind)].timer = 0;
