@@ -2,6 +2,7 @@
 
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <iostream>
 #include <vector>
 
@@ -35,10 +36,18 @@ Video::~Video() {
 Letterbox firstWindowSize() {
     const char* asked = SDL_getenv("ESCAPE_WINDOW_SIZE");
     if (!asked || !*asked) return {};
-    if (const auto size = rt::parseScreenSize(asked)) return {size->width, size->height};
-    std::cerr << "escape: ESCAPE_WINDOW_SIZE is WIDTHxHEIGHT (such as 1200x720), not '" << asked
-              << "'; the window opens at " << kDesignWidth << "x" << kDesignHeight << "\n";
-    return {};
+    const auto size = rt::parseScreenSize(asked);
+    if (!size) {
+        std::cerr << "escape: ESCAPE_WINDOW_SIZE is WIDTHxHEIGHT (such as 1200x720), not '" << asked
+                  << "'; the window opens at " << kDesignWidth << "x" << kDesignHeight << "\n";
+        return {};
+    }
+    const Letterbox fits{std::max(size->width, kSmallestWidth), std::max(size->height, kSmallestHeight)};
+    if (fits.width != size->width || fits.height != size->height)
+        std::cerr << "escape: ESCAPE_WINDOW_SIZE " << asked << " is below the smallest window, "
+                  << kSmallestWidth << "x" << kSmallestHeight << "; the window opens at " << fits.width
+                  << "x" << fits.height << "\n";
+    return fits;
 }
 
 std::unique_ptr<Window> Window::open(const std::string& title, Letterbox size, std::string& why) {
@@ -50,7 +59,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, Letterbox size, s
         why = SDL_GetError();
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(w->window_, kDesignWidth / 4, kDesignHeight / 4);
+    SDL_SetWindowMinimumSize(w->window_, kSmallestWidth, kSmallestHeight);
     if (SDL_Surface* icon = makeWindowIcon()) {
         SDL_SetWindowIcon(w->window_, icon);
         SDL_FreeSurface(icon);

@@ -28,8 +28,13 @@ private:
     Video() = default;
 };
 
+// The smallest the window can be made, in its points: a quarter of the stage each way.
+inline constexpr int kSmallestWidth = kDesignWidth / 4;
+inline constexpr int kSmallestHeight = kDesignHeight / 4;
+
 // The window's first size, in its points: the stage's design size, or what ESCAPE_WINDOW_SIZE
-// ("WIDTHxHEIGHT") asks for (a wrong value is told on stderr and the design size stands).
+// ("WIDTHxHEIGHT") asks for. An unreadable value is told on stderr and the design size stands;
+// one below the smallest is told and raised to it.
 Letterbox firstWindowSize();
 
 class Window {

@@ -61,5 +61,34 @@ TEST(Window, TheFrameFollowsTheWindowInAndOutOfFullScreen) {
     stbi_image_free(px);
 }
 
+// ESCAPE_WINDOW_SIZE: a size is taken as asked, raised to the smallest window where it is below
+// it, and anything else leaves the design size; both mistakes are told in one line.
+TEST(Window, TheFirstSizeIsTheOneAskedForWithinTheSmallest) {
+    struct Case {
+        const char* asked;
+        Letterbox size;
+        const char* told;
+    } cases[] = {
+        {"", {800, 480}, ""},
+        {"1200x720", {1200, 720}, ""},
+        {"200x120", {200, 120}, ""},
+        {"10x10", {200, 120},
+         "escape: ESCAPE_WINDOW_SIZE 10x10 is below the smallest window, 200x120; the window opens at 200x120\n"},
+        {"150x600", {200, 600},
+         "escape: ESCAPE_WINDOW_SIZE 150x600 is below the smallest window, 200x120; the window opens at 200x600\n"},
+        {"abc", {800, 480},
+         "escape: ESCAPE_WINDOW_SIZE is WIDTHxHEIGHT (such as 1200x720), not 'abc'; the window opens at 800x480\n"},
+    };
+    for (const auto& c : cases) {
+        ::setenv("ESCAPE_WINDOW_SIZE", c.asked, 1);
+        testing::internal::CaptureStderr();
+        const Letterbox size = firstWindowSize();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.told) << c.asked;
+        EXPECT_EQ(size.width, c.size.width) << c.asked;
+        EXPECT_EQ(size.height, c.size.height) << c.asked;
+    }
+    ::unsetenv("ESCAPE_WINDOW_SIZE");
+}
+
 }  // namespace
 }  // namespace sdl
