@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/sdl/window_icon.h"
+#include "platform/sdl/window_manager.h"
 #include "runtime/device.h"
 
 namespace sdl {
@@ -143,18 +144,37 @@ std::optional<std::string> Window::saveFrame(const std::filesystem::path& file) 
 }
 
 bool Window::fullscreen() const {
-    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    return coversDisplay_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void Window::toggleFullscreen() {
+    if (coversDisplay_) {
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        coversDisplay_ = false;
+        return;
+    }
     const bool leaving = fullscreen();
-    if (!leaving) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    if (!leaving) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        // Where no window manager would make it full screen, the window covers the display
+        // itself: SDL's full screen would leave it as it is while drawing for the display's size.
+        SDL_Rect display;
+        if (!managerDoesFullScreen(window_) &&
+            SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) == 0) {
+            SDL_SetWindowPosition(window_, display.x, display.y);
+            SDL_SetWindowSize(window_, display.w, display.h);
+            coversDisplay_ = true;
+            return;
+        }
+    }
     if (SDL_SetWindowFullscreen(window_, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         std::cerr << "escape: cannot change to or from full screen: " << SDL_GetError() << "\n";
         return;
     }
     // Not every video driver gives the window its own size back.
-    if (leaving && windowedWidth_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    if (leaving && windowed_.w > 0) SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
 }
 
 }  // namespace sdl

@@ -63,7 +63,8 @@ public:
     std::optional<std::string> saveFrame(const std::filesystem::path& file);
 
     bool fullscreen() const;
-    // Between the desktop's full screen and the window's own size.
+    // Between the desktop's full screen and the window's own size and place. With no window
+    // manager to make it full screen (a bare X server), the window covers the display itself.
     void toggleFullscreen();
 
 private:
@@ -73,9 +74,10 @@ private:
     SDL_Texture* frame_ = nullptr;
     int frameWidth_ = 0;
     int frameHeight_ = 0;
-    // The window's size before it went to full screen.
-    int windowedWidth_ = 0;
-    int windowedHeight_ = 0;
+    // The window's place and size before it went to full screen.
+    SDL_Rect windowed_{0, 0, 0, 0};
+    // Full screen as the window covering the display, not as the window manager's.
+    bool coversDisplay_ = false;
     std::uint64_t presented_ = 0;
 };
 
