@@ -40,8 +40,10 @@ icon=$(sed -n 's/^Icon=//p' "$entry")
 [ -x "$tree/bin/$exec" ] || fail "the desktop entry starts '$exec', which is not installed"
 compgen -G "$tree/share/icons/hicolor/*/apps/$icon.*" >/dev/null ||
   fail "the desktop entry's icon '$icon' is not installed in share/icons/hicolor"
-echo "install: $(du -sh --apparent-size "$tree" | cut -f1) in $(find "$tree" -type f | wc -l) files" \
-     "(bin $(du -ch --apparent-size "$tree"/bin/* | tail -n 1 | cut -f1))"
+megabytes() {
+  du -cs --apparent-size -B1 "$@" | tail -n 1 | awk '{ printf "%.1f MB", $1 / 1e6 }'
+}
+echo "install: $(megabytes "$tree") in $(find "$tree" -type f | wc -l) files, the programs $(megabytes "$tree"/bin/*)"
 
 # The installed program plays every play script headless, then shows that the assets it finds are
 # the installed ones, not the source tree's: a stage file added to them shows on the main menu.
