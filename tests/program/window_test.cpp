@@ -19,6 +19,7 @@
 
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/palette.h"
+#include "program/bare_x.h"
 #endif
 
 namespace {
@@ -243,6 +244,80 @@ TEST(ProgramWindow, TheWindowBearsTheGamesNameAndAnIcon) {
     EXPECT_NE(out.find("Width: 1000"), std::string::npos) << out;
     EXPECT_NE(out.find("Height: 600"), std::string::npos) << out;
     EXPECT_NE(out.find("Icon (64 x 64)"), std::string::npos) << out;
+}
+
+// Whether done() holds within the limit, asked every tenth of a second.
+template <class Done>
+bool eventually(Done done, int limitSeconds = 30) {
+    for (int i = 0; i < limitSeconds * 10; ++i) {
+        if (done()) return true;
+        ::usleep(100000);
+    }
+    return done();
+}
+
+// What the screen shows of the main menu in the window at r, if not the whole stage in its shape
+// (empty when it does): its corners, its title and its Play, with bars beside it.
+std::string stageMissing(programtest::BareX& x, const programtest::ScreenRect& r) {
+    const Picture pic{r.width, r.height, x.read(r)};
+    if (pic.rgb.size() != static_cast<size_t>(r.width) * r.height * 3) return "the screen cannot be read";
+    const sdl::Letterbox box{r.width, r.height};
+    struct Probe {
+        int x, y;
+        bool drawn;
+        const char* what;
+    } probes[] = {
+        {2, 477, false, "the stage's bottom-left corner"}, {797, 2, false, "the stage's top-right corner"},
+        {797, 477, false, "the stage's bottom-right corner"}, {244, 80, true, "the menu's title"},
+        {320, 190, true, "the menu's Play"},
+    };
+    for (const auto& p : probes) {
+        const rt::Point at = box.toWindow({double(p.x), double(p.y)});
+        const int px = static_cast<int>(at.x), py = static_cast<int>(at.y);
+        if (p.drawn ? !drawnPicture(pic, px, py) : !pic.near(px, py, sdl::palette::Background)) return p.what;
+    }
+    const rt::Rect st = box.stage();
+    if (st.y >= 1 && !(pic.near(r.width / 2, static_cast<int>(st.y) - 1, sdl::palette::Bars) &&
+                       pic.near(r.width / 2, static_cast<int>(st.y + st.height), sdl::palette::Bars)))
+        return "the bars above and below the stage";
+    return "";
+}
+
+std::string describe(const programtest::ScreenRect& r) {
+    return std::to_string(r.width) + "x" + std::to_string(r.height) + " at (" + std::to_string(r.x) + ", " +
+           std::to_string(r.y) + ")";
+}
+
+// F11 where no window manager makes windows full screen (a bare X server): the window covers the
+// screen and shows the whole stage there, and F11 again puts it back as it was, whole. What the
+// screen shows is read from the X server, not from the program's picture of its own frame.
+TEST(ProgramWindow, FullScreenWithoutAWindowManagerShowsTheWholeStage) {
+    if (!onPath("Xvfb")) GTEST_SKIP() << "no Xvfb on this machine";
+    programtest::BareX x(1280, 1024);
+    ASSERT_TRUE(x.ok()) << "the X server did not start";
+    rt::testing::TempFolder temp;
+    programtest::Running run({"--data-dir", (temp.path / "data").string()},
+                             {"DISPLAY=" + x.display(), "-SDL_VIDEODRIVER", "-WAYLAND_DISPLAY",
+                              "-ESCAPE_WINDOW_SIZE", "ASAN_OPTIONS=detect_leaks=0"});
+    const auto window = x.waitForWindow("Vornet 2?");
+    ASSERT_TRUE(window) << "no window";
+    const programtest::ScreenRect opened = x.geometry(*window);
+    EXPECT_EQ(opened.width, 800);
+    EXPECT_EQ(opened.height, 480);
+    EXPECT_TRUE(eventually([&] { return stageMissing(x, opened).empty(); }))
+        << "in the window as it opened: " << stageMissing(x, opened);
+
+    x.pressKey(*window, "F11");
+    EXPECT_TRUE(eventually([&] { return x.geometry(*window) == x.screen(); }))
+        << "full screen: the window is " << describe(x.geometry(*window));
+    EXPECT_TRUE(eventually([&] { return stageMissing(x, x.screen()).empty(); }))
+        << "full screen: " << stageMissing(x, x.screen());
+
+    x.pressKey(*window, "F11");
+    EXPECT_TRUE(eventually([&] { return x.geometry(*window) == opened; }))
+        << "back from full screen: the window is " << describe(x.geometry(*window));
+    EXPECT_TRUE(eventually([&] { return stageMissing(x, opened).empty(); }))
+        << "back from full screen: " << stageMissing(x, opened);
 }
 
 // Runs a play script on a fresh device, in the window under SDL's offscreen driver (fast; a

@@ -2,10 +2,12 @@
 
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <iostream>
 #include <vector>
 
 #include "platform/sdl/window_icon.h"
+#include "platform/sdl/window_manager.h"
 #include "runtime/device.h"
 
 namespace sdl {
@@ -35,10 +37,18 @@ Video::~Video() {
 Letterbox firstWindowSize() {
     const char* asked = SDL_getenv("ESCAPE_WINDOW_SIZE");
     if (!asked || !*asked) return {};
-    if (const auto size = rt::parseScreenSize(asked)) return {size->width, size->height};
-    std::cerr << "escape: ESCAPE_WINDOW_SIZE is WIDTHxHEIGHT (such as 1200x720), not '" << asked
-              << "'; the window opens at " << kDesignWidth << "x" << kDesignHeight << "\n";
-    return {};
+    const auto size = rt::parseScreenSize(asked);
+    if (!size) {
+        std::cerr << "escape: ESCAPE_WINDOW_SIZE is WIDTHxHEIGHT (such as 1200x720), not '" << asked
+                  << "'; the window opens at " << kDesignWidth << "x" << kDesignHeight << "\n";
+        return {};
+    }
+    const Letterbox fits{std::max(size->width, kSmallestWidth), std::max(size->height, kSmallestHeight)};
+    if (fits.width != size->width || fits.height != size->height)
+        std::cerr << "escape: ESCAPE_WINDOW_SIZE " << asked << " is below the smallest window, "
+                  << kSmallestWidth << "x" << kSmallestHeight << "; the window opens at " << fits.width
+                  << "x" << fits.height << "\n";
+    return fits;
 }
 
 std::unique_ptr<Window> Window::open(const std::string& title, Letterbox size, std::string& why) {
@@ -50,7 +60,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, Letterbox size, s
         why = SDL_GetError();
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(w->window_, kDesignWidth / 4, kDesignHeight / 4);
+    SDL_SetWindowMinimumSize(w->window_, kSmallestWidth, kSmallestHeight);
     if (SDL_Surface* icon = makeWindowIcon()) {
         SDL_SetWindowIcon(w->window_, icon);
         SDL_FreeSurface(icon);
@@ -134,18 +144,37 @@ std::optional<std::string> Window::saveFrame(const std::filesystem::path& file) 
 }
 
 bool Window::fullscreen() const {
-    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    return coversDisplay_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void Window::toggleFullscreen() {
+    if (coversDisplay_) {
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        coversDisplay_ = false;
+        return;
+    }
     const bool leaving = fullscreen();
-    if (!leaving) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    if (!leaving) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        // Where no window manager would make it full screen, the window covers the display
+        // itself: SDL's full screen would leave it as it is while drawing for the display's size.
+        SDL_Rect display;
+        if (!managerDoesFullScreen(window_) &&
+            SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) == 0) {
+            SDL_SetWindowPosition(window_, display.x, display.y);
+            SDL_SetWindowSize(window_, display.w, display.h);
+            coversDisplay_ = true;
+            return;
+        }
+    }
     if (SDL_SetWindowFullscreen(window_, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         std::cerr << "escape: cannot change to or from full screen: " << SDL_GetError() << "\n";
         return;
     }
     // Not every video driver gives the window its own size back.
-    if (leaving && windowedWidth_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    if (leaving && windowed_.w > 0) SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
 }
 
 }  // namespace sdl

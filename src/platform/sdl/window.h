@@ -28,8 +28,13 @@ private:
     Video() = default;
 };
 
+// The smallest the window can be made, in its points: a quarter of the stage each way.
+inline constexpr int kSmallestWidth = kDesignWidth / 4;
+inline constexpr int kSmallestHeight = kDesignHeight / 4;
+
 // The window's first size, in its points: the stage's design size, or what ESCAPE_WINDOW_SIZE
-// ("WIDTHxHEIGHT") asks for (a wrong value is told on stderr and the design size stands).
+// ("WIDTHxHEIGHT") asks for. An unreadable value is told on stderr and the design size stands;
+// one below the smallest is told and raised to it.
 Letterbox firstWindowSize();
 
 class Window {
@@ -58,7 +63,8 @@ public:
     std::optional<std::string> saveFrame(const std::filesystem::path& file);
 
     bool fullscreen() const;
-    // Between the desktop's full screen and the window's own size.
+    // Between the desktop's full screen and the window's own size and place. With no window
+    // manager to make it full screen (a bare X server), the window covers the display itself.
     void toggleFullscreen();
 
 private:
@@ -68,9 +74,10 @@ private:
     SDL_Texture* frame_ = nullptr;
     int frameWidth_ = 0;
     int frameHeight_ = 0;
-    // The window's size before it went to full screen.
-    int windowedWidth_ = 0;
-    int windowedHeight_ = 0;
+    // The window's place and size before it went to full screen.
+    SDL_Rect windowed_{0, 0, 0, 0};
+    // Full screen as the window covering the display, not as the window manager's.
+    bool coversDisplay_ = false;
     std::uint64_t presented_ = 0;
 };
 

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <cstdint>
 #include <cstdlib>
 
+#include "platform/sdl/palette.h"
+#include "platform/sdl/window_icon.h"
 #include "runtime/fixture.h"
 
 namespace sdl {
@@ -59,6 +62,70 @@ TEST(Window, TheFrameFollowsTheWindowInAndOutOfFullScreen) {
     EXPECT_EQ(px[0], 10);
     EXPECT_EQ(px[2], 30);
     stbi_image_free(px);
+}
+
+// The window icon is the game's icon picture drawn: a door in the buttons' orange, in its light
+// frame, on dark blue in a square with rounded corners.
+TEST(Window, TheIconIsTheGamesIconPicture) {
+    SDL_Surface* drawn = makeWindowIcon();
+    ASSERT_TRUE(drawn) << SDL_GetError();
+    SDL_Surface* icon = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(drawn);
+    ASSERT_TRUE(icon) << SDL_GetError();
+    EXPECT_EQ(icon->w, kWindowIconSize);
+    EXPECT_EQ(icon->h, kWindowIconSize);
+    const auto at = [&](int x, int y) {
+        const auto* p = static_cast<const std::uint8_t*>(icon->pixels) + y * icon->pitch + x * 4;
+        return Colour{p[0], p[1], p[2], p[3]};
+    };
+    struct Probe {
+        int x, y;
+        Colour colour;
+        const char* what;
+    } probes[] = {
+        {0, 0, {0, 0, 0, 0}, "the rounded corner"},
+        {63, 63, {0, 0, 0, 0}, "the far rounded corner"},
+        {4, 32, {20, 32, 46}, "the backdrop"},
+        {17, 30, palette::ButtonBorder, "the door's frame"},
+        {30, 30, palette::ButtonFill, "the door"},
+        {41, 35, {40, 26, 8}, "the knob"},
+        {32, 57, palette::BoxBorder, "the floor"},
+    };
+    for (const auto& p : probes) {
+        const Colour c = at(p.x, p.y);
+        EXPECT_TRUE(c.a == p.colour.a && (c.a == 0 || c == p.colour))
+            << p.what << ": " << int(c.r) << "," << int(c.g) << "," << int(c.b) << "," << int(c.a);
+    }
+    SDL_FreeSurface(icon);
+}
+
+// ESCAPE_WINDOW_SIZE: a size is taken as asked, raised to the smallest window where it is below
+// it, and anything else leaves the design size; both mistakes are told in one line.
+TEST(Window, TheFirstSizeIsTheOneAskedForWithinTheSmallest) {
+    struct Case {
+        const char* asked;
+        Letterbox size;
+        const char* told;
+    } cases[] = {
+        {"", {800, 480}, ""},
+        {"1200x720", {1200, 720}, ""},
+        {"200x120", {200, 120}, ""},
+        {"10x10", {200, 120},
+         "escape: ESCAPE_WINDOW_SIZE 10x10 is below the smallest window, 200x120; the window opens at 200x120\n"},
+        {"150x600", {200, 600},
+         "escape: ESCAPE_WINDOW_SIZE 150x600 is below the smallest window, 200x120; the window opens at 200x600\n"},
+        {"abc", {800, 480},
+         "escape: ESCAPE_WINDOW_SIZE is WIDTHxHEIGHT (such as 1200x720), not 'abc'; the window opens at 800x480\n"},
+    };
+    for (const auto& c : cases) {
+        ::setenv("ESCAPE_WINDOW_SIZE", c.asked, 1);
+        testing::internal::CaptureStderr();
+        const Letterbox size = firstWindowSize();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.told) << c.asked;
+        EXPECT_EQ(size.width, c.size.width) << c.asked;
+        EXPECT_EQ(size.height, c.size.height) << c.asked;
+    }
+    ::unsetenv("ESCAPE_WINDOW_SIZE");
 }
 
 }  // namespace
