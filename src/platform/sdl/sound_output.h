@@ -31,7 +31,8 @@ private:
     rt::SoundMixer& mixer_;
     bool started_ = false;
     SDL_AudioDeviceID device_ = 0;
-    AudioMix mix_;
+    // The bank's sounds are made when the first output opens, before any plays.
+    AudioMix mix_{SoundBank::shared()};
 };
 
 }  // namespace sdl
