@@ -23,8 +23,9 @@ int main(int argc, char** argv) {
         std::cerr << "escape-sounds: cannot make " << dir.string() << ": " << error.message() << "\n";
         return 1;
     }
+    const sdl::SoundBank bank;
     std::printf("%-16s %8s %9s %10s\n", "sound", "seconds", "peak dB", "loudness");
-    for (const sdl::Clip& c : sdl::SoundBank::shared().designed()) {
+    for (const sdl::Clip& c : bank.designed()) {
         std::string why;
         if (!sdl::writeWav(dir / (std::string(c.name) + ".wav"), c.samples, why)) {
             std::cerr << "escape-sounds: " << why << "\n";

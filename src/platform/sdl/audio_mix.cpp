@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace sdl {
 namespace {
@@ -48,15 +49,18 @@ void AudioMix::start(const rt::SoundChannel& channel, double nowMs) {
     v.channel = channel.id();
     v.clip = &bank_->clip(channel.soundName());
     v.frame = toFrames(nowMs - channel.startedAtMs());
-    // A loop goes round for as long as its channel plays; any other sound plays its passes
-    // through, each the whole sound.
-    const auto length = static_cast<std::int64_t>(v.clip->samples.size());
-    v.endFrame = v.clip->loops ? toFrames(channel.endsAtMs() - channel.startedAtMs())
-                               : length * std::max(1, channel.loops());
-    if (length == 0) v.endFrame = 0;
+    v.passes = std::max(1, channel.loops());
+    v.channelEnd = toFrames(channel.endsAtMs() - channel.startedAtMs());
+    v.stopAt = std::numeric_limits<std::int64_t>::max();
     aim(v, channel);
     v.gain = v.target;
     *slot = v;
+}
+
+std::int64_t AudioMix::endOf(const Voice& v) {
+    const auto length = static_cast<std::int64_t>(v.clip->samples.size());
+    if (length == 0) return 0;
+    return std::min(v.stopAt, v.clip->loops ? v.channelEnd : length * v.passes);
 }
 
 void AudioMix::update(const rt::SoundChannel& channel) {
@@ -66,19 +70,24 @@ void AudioMix::update(const rt::SoundChannel& channel) {
 void AudioMix::stop(const rt::SoundChannel& channel) {
     if (Voice* v = find(channel.id())) {
         v->target = 0;
-        v->endFrame = std::min(v->endFrame, v->frame + kRampFrames);
+        v->stopAt = std::min(v->stopAt, v->frame + kRampFrames);
     }
 }
 
 void AudioMix::render(float* out, int frames) {
     std::fill(out, out + 2 * static_cast<std::ptrdiff_t>(frames), 0.0f);
+    if (!bank_->made()) {
+        for (auto& v : voices_) v.frame += frames;
+        return;
+    }
     constexpr double kStep = 1.0 / kRampFrames;
     for (auto& v : voices_) {
         if (v.channel == 0) continue;
         const float* samples = v.clip->samples.data();
         const auto length = static_cast<std::int64_t>(v.clip->samples.size());
+        const std::int64_t end = endOf(v);
         for (int i = 0; i < frames; ++i) {
-            if (v.frame >= v.endFrame) {
+            if (v.frame >= end) {
                 v.channel = 0;
                 break;
             }

@@ -1,9 +1,9 @@
 #pragma once
 // The mix the audio device plays: one voice per sound channel of the runtime, each its sound of
 // the bank at the channel's volume and pan, for as long as the channel plays. It is plain data
-// of a fixed size over a bank that only is read, so that the audio thread renders it without
+// of a fixed size over a bank that is only read, so that the audio thread renders it without
 // allocating; the caller serialises access (the window holds SDL's audio lock around every
-// change).
+// change). Until the bank is made, its voices keep time in silence.
 #include <array>
 #include <cstdint>
 
@@ -35,8 +35,10 @@ private:
     struct Voice {
         std::uint64_t channel = 0;  // 0: free
         const Clip* clip = nullptr;
-        std::int64_t frame = 0;     // since the channel started
-        std::int64_t endFrame = 0;  // where the voice ends
+        std::int64_t frame = 0;  // since the channel started
+        int passes = 1;
+        std::int64_t channelEnd = 0;  // where the channel ends, which a loop keeps to
+        std::int64_t stopAt = 0;      // where a stopped channel's voice has faded out
         double gain = 0;
         double target = 0;
         double left = 0;
@@ -44,6 +46,9 @@ private:
     };
     Voice* find(std::uint64_t channel);
     static void aim(Voice& v, const rt::SoundChannel& channel);
+    // A loop goes round until its channel ends; any other sound plays its passes through, each
+    // the whole sound.
+    static std::int64_t endOf(const Voice& v);
 
     const SoundBank* bank_;
     std::array<Voice, kVoices> voices_{};

@@ -26,20 +26,44 @@ void over(Samples& out, double at, double len, F f) {
         f(static_cast<size_t>(i), static_cast<double>(i - first) / kSampleRate);
 }
 
+// A slow curve of t (an envelope, a pitch) taken every 16 samples and drawn straight between:
+// the curves are far smoother than that, and cheaper so.
+template <class F>
+class Curve {
+public:
+    explicit Curve(F f) : f_(std::move(f)), from_(f_(0.0)), to_(f_(kStep / kSampleRate)) {}
+    double operator()(double t) {
+        if (k_ == kStep) {
+            k_ = 0;
+            from_ = to_;
+            to_ = f_(t + kStep / kSampleRate);
+        }
+        return from_ + (to_ - from_) * (k_++ / kStep);
+    }
+
+private:
+    static constexpr double kStep = 16;
+    F f_;
+    double from_, to_;
+    double k_ = 0;
+};
+
 // Noise through one filter under env(t).
 template <class Env>
 void noise(Samples& out, Noise& n, double at, double len, Biquad filter, Env env, double gain = 1) {
-    over(out, at, len, [&](size_t i, double t) { out[i] += static_cast<float>(gain * env(t)) * filter.run(n.white()); });
+    Curve e(env);
+    over(out, at, len, [&](size_t i, double t) { out[i] += static_cast<float>(gain * e(t)) * filter.run(n.white()); });
 }
 
 // Noise through a band whose centre follows hz(t), under env(t).
 template <class Hz, class Env>
 void sweep(Samples& out, Noise& n, double at, double len, Hz hz, double q, Env env, double gain = 1) {
     Biquad band = Biquad::bandpass(hz(0.0), q);
+    Curve e(env);
     int k = 0;
     over(out, at, len, [&](size_t i, double t) {
         if (++k % 32 == 0) band.retune(Biquad::bandpass(hz(t), q));
-        out[i] += static_cast<float>(gain * env(t)) * band.run(n.white());
+        out[i] += static_cast<float>(gain * e(t)) * band.run(n.white());
     });
 }
 
@@ -47,13 +71,15 @@ void sweep(Samples& out, Noise& n, double at, double len, Hz hz, double q, Env e
 template <class Hz, class Env>
 void tone(Samples& out, double at, double len, Hz hz, std::initializer_list<double> harmonics, Env env,
           double gain = 1) {
+    Curve e(env);
+    Curve pitch([&](double t) { return static_cast<double>(hz(t)); });
     double phase = 0;
     over(out, at, len, [&](size_t i, double t) {
         double s = 0;
         int h = 1;
         for (double a : harmonics) s += a * sine(phase * h++);
-        out[i] += static_cast<float>(gain * env(t) * s);
-        phase += static_cast<double>(hz(t)) / kSampleRate;
+        out[i] += static_cast<float>(gain * e(t) * s);
+        phase += pitch(t) / kSampleRate;
     });
 }
 
@@ -69,12 +95,15 @@ template <class Rate, class Env>
 void creak(Samples& out, Noise& n, double at, double len, Rate rate, std::initializer_list<std::pair<double, double>> bands,
            Env env, double gain = 1) {
     Samples pulses = lasting(len + 0.05);
+    Curve r([&](double t) { return static_cast<double>(rate(t)); });
+    Curve e(env);
     double phase = 0;
     over(pulses, 0, len, [&](size_t i, double t) {
-        phase += rate(t) * (1 + 0.25 * n.white()) / kSampleRate;
+        const double level = e(t);
+        phase += r(t) * (1 + 0.25 * n.white()) / kSampleRate;
         if (phase >= 1) {
             phase -= 1;
-            pulses[i] = static_cast<float>(gain * env(t) * (0.6 + 0.4 * n.white()));
+            pulses[i] = static_cast<float>(gain * level * (0.6 + 0.4 * n.white()));
         }
     });
     Samples rung(pulses.size());
@@ -189,16 +218,22 @@ Samples collectKey() {
 
 // A brass note: its upper harmonics open as it grows louder.
 void brass(Samples& out, double at, double len, double hz, double gain) {
+    const auto envelope = [len](double t) {
+        return t < 0.04 ? t / 0.04 : t < len ? 0.85 + 0.15 * std::exp(-(t - 0.04) * 12) : 0.85 * std::exp(-(t - len) * 18);
+    };
+    Curve env(envelope);
+    Curve open([&](double t) { return std::pow(envelope(t), 0.6); });
+    Curve vibrato([](double t) { return 1 + 0.003 * std::sin(kTurn * 5.5 * t) * std::min(1.0, t / 0.3); });
     std::array<double, 7> phase{};
     over(out, at, len + 0.25, [&](size_t i, double t) {
-        const double env = t < 0.04 ? t / 0.04 : t < len ? 0.85 + 0.15 * std::exp(-(t - 0.04) * 12) : 0.85 * std::exp(-(t - len) * 18);
-        const double vibrato = 1 + 0.003 * std::sin(kTurn * 5.5 * t) * std::min(1.0, t / 0.3);
-        double s = 0;
-        for (size_t h = 0; h < phase.size(); ++h) {
-            s += std::pow(env, 1 + 0.6 * static_cast<double>(h)) / static_cast<double>(h + 1) * sine(phase[h]);
-            phase[h] += hz * static_cast<double>(h + 1) * vibrato / kSampleRate;
+        const double e = env(t), o = open(t);
+        const double step = hz * vibrato(t) / kSampleRate;
+        double s = 0, level = e * e;
+        for (size_t h = 0; h < phase.size(); ++h, level *= o) {
+            s += level / static_cast<double>(h + 1) * sine(phase[h]);
+            phase[h] += step * static_cast<double>(h + 1);
         }
-        out[i] += static_cast<float>(gain * env * s);
+        out[i] += static_cast<float>(gain * s);
     });
 }
 
@@ -246,9 +281,10 @@ void grind(Samples& out, Noise& n, double at, double len, double lowHz, double m
            double gain) {
     Biquad low = Biquad::lowpass(lowHz), mid = Biquad::bandpass(midHz, 1.5);
     OnePole jerk(catches);
+    Curve e(env);
     over(out, at, len, [&](size_t i, double t) {
         const double rough = 0.6 + 2.5 * std::abs(jerk.low(n.white()));
-        out[i] += static_cast<float>(gain * env(t) * rough) * (low.run(n.white()) + 0.4f * mid.run(n.white()));
+        out[i] += static_cast<float>(gain * e(t) * rough) * (low.run(n.white()) + 0.4f * mid.run(n.white()));
     });
 }
 
@@ -319,9 +355,9 @@ Samples scratch() {
     double at = 0;
     for (int k = 0; k < 5; ++k) {
         const double len = n.between(0.04, 0.07);
-        noise(s, n, at, len, Biquad::bandpass(n.between(2000, 3200), 0.8), [&](double t) { return swell(t, len); }, 1);
-        noise(s, n, at, len, Biquad::bandpass(600, 1.2), [&](double t) { return swell(t, len); }, 0.6);
-        at += len + n.between(0.02, 0.05);
+        noise(s, n, at, len, Biquad::bandpass(n.between(3500, 4500), 1.0), [&](double t) { return swell(t, len); }, 1);
+        noise(s, n, at, len, Biquad::bandpass(350, 1.2), [&](double t) { return swell(t, len); }, 0.8);
+        at += len + n.between(0.03, 0.06);
     }
     scatter(s, n, 0, 0.42, 10, 1500, 4000, 0.02, 0.3);
     return s;
@@ -334,9 +370,9 @@ Samples burning() {
     constexpr double kLoop = 3.0;
     Samples s = lasting(kLoop + 0.3);
     Biquad roar = Biquad::lowpass(320), hiss = Biquad::highpass(3500);
+    Curve breath([](double t) { return 0.8 + 0.2 * std::sin(kTurn * t / kLoop * 2) + 0.1 * std::sin(kTurn * t / kLoop * 5); });
     over(s, 0, kLoop, [&](size_t i, double t) {
-        const double breath = 0.8 + 0.2 * std::sin(kTurn * t / kLoop * 2) + 0.1 * std::sin(kTurn * t / kLoop * 5);
-        s[i] += static_cast<float>(breath) * (0.9f * roar.run(n.white()) + 0.05f * hiss.run(n.white()));
+        s[i] += static_cast<float>(breath(t)) * (0.9f * roar.run(n.white()) + 0.05f * hiss.run(n.white()));
     });
     for (int k = 0; k < 45; ++k) {
         const double at = n.between(0, kLoop);
@@ -416,8 +452,8 @@ Samples cleaning() {
     Noise n(32);
     Samples s = lasting(0.85);
     const auto strokes = [](double t) { return std::pow(std::abs(std::sin(kTurn * 2.75 * t)), 1.5) * std::min(1.0, (0.8 - t) / 0.1); };
-    noise(s, n, 0, 0.8, Biquad::bandpass(3000, 0.7), strokes, 1);
-    noise(s, n, 0, 0.8, Biquad::bandpass(900, 1), strokes, 0.4);
+    noise(s, n, 0, 0.8, Biquad::bandpass(1600, 0.8), strokes, 1);
+    noise(s, n, 0, 0.8, Biquad::highpass(6000), strokes, 0.3);
     return s;
 }
 
@@ -540,9 +576,9 @@ Samples waterVoolab() {
     Noise n(43);
     Samples s = lasting(0.95);
     const auto stream = [](double t) { return std::min(1.0, t / 0.08) * std::min(1.0, (0.9 - t) / 0.15); };
-    noise(s, n, 0, 0.9, Biquad::bandpass(1500, 0.6), stream, 0.6);
-    noise(s, n, 0, 0.9, Biquad::highpass(4000), stream, 0.1);
-    for (int k = 0; k < 40; ++k) bubble(s, n.between(0.03, 0.8), n.between(500, 1500), n.between(0.015, 0.03), n.between(0.1, 0.3));
+    noise(s, n, 0, 0.9, Biquad::bandpass(550, 0.7), stream, 0.8);
+    noise(s, n, 0, 0.9, Biquad::bandpass(2500, 1.5), stream, 0.15);
+    for (int k = 0; k < 40; ++k) bubble(s, n.between(0.03, 0.8), n.between(250, 700), n.between(0.02, 0.05), n.between(0.2, 0.4));
     return s;
 }
 
@@ -574,8 +610,8 @@ Samples pouring() {
     Noise n(46);
     Samples s = lasting(2.3);
     const auto pour = [](double t) { return std::min(1.0, t / 0.1) * std::min(1.0, (2.1 - t) / 0.2); };
-    noise(s, n, 0.05, 2.1, Biquad::bandpass(2000, 0.8), pour, 0.5);
-    sweep(s, n, 0.05, 2.1, [](double t) { return 450 * std::pow(1500.0 / 450, t / 2.1); }, 6, pour, 1.2);
+    noise(s, n, 0.05, 2.1, Biquad::bandpass(3000, 1.2), pour, 0.2);
+    sweep(s, n, 0.05, 2.1, [](double t) { return 450 * std::pow(1500.0 / 450, t / 2.1); }, 10, pour, 2.5);
     for (int k = 0; k < 30; ++k) {
         const double at = n.between(0.1, 2.0);
         bubble(s, at, n.between(700, 1100) * (1 + at / 2), n.between(0.01, 0.025), n.between(0.05, 0.15));
@@ -613,9 +649,9 @@ Samples saagimine() {
     for (int k = 0; k < 3; ++k) {
         const double at = 0.31 * k;
         const double rate = k % 2 ? 110 : 140;
-        creak(s, n, at, 0.28, [rate](double t) { return rate * (0.8 + 0.8 * swell(t, 0.28)); }, {{2500, 3}, {4100, 3}},
+        creak(s, n, at, 0.28, [rate](double t) { return rate * (0.8 + 0.8 * swell(t, 0.28)); }, {{2500, 6}, {4100, 6}, {6300, 4}},
               [](double t) { return swell(t, 0.28); }, 0.6);
-        noise(s, n, at, 0.28, Biquad::bandpass(3000, 1), [](double t) { return swell(t, 0.28); }, 0.25);
+        noise(s, n, at, 0.28, Biquad::bandpass(5000, 1), [](double t) { return swell(t, 0.28); }, 0.15);
     }
     return s;
 }
@@ -653,9 +689,10 @@ Samples waterRush() {
     OnePole churn(4);
     const auto wash = [](double t) { return t < 0.25 ? t / 0.25 : std::exp(-(t - 0.25) * 1.4); };
     Biquad low = Biquad::lowpass(1500), mid = Biquad::bandpass(420, 0.7);
+    Curve level(wash);
     over(s, 0, 2.5, [&](size_t i, double t) {
         const double turbulence = 0.7 + 1.5 * std::abs(churn.low(n.white()));
-        s[i] += static_cast<float>(wash(t) * turbulence) * (0.8f * low.run(n.white()) + 0.6f * mid.run(n.white()));
+        s[i] += static_cast<float>(level(t) * turbulence) * (0.8f * low.run(n.white()) + 0.6f * mid.run(n.white()));
     });
     for (int k = 0; k < 50; ++k) {
         const double at = n.between(0, 1) * n.between(0, 2.2);
@@ -766,12 +803,13 @@ Samples drill() {
 // The laser: a rising sweep that settles into a shimmering beam.
 Samples lazer() {
     Samples s = lasting(0.95);
+    Curve pitch([](double t) { return t < 0.45 ? 200 * std::pow(6.0, t / 0.45) : 1200 * (1 + 0.01 * std::sin(kTurn * 6 * t)); });
+    Curve index([](double t) { return t < 0.45 ? 2.5 : 0.6 + 1.9 * std::exp(-(t - 0.45) * 8); });
+    Curve env([](double t) { return std::min(1.0, t / 0.02) * std::min(1.0, (0.95 - t) / 0.3); });
     double carrier = 0, modulator = 0;
     over(s, 0, 0.95, [&](size_t i, double t) {
-        const double hz = t < 0.45 ? 200 * std::pow(6.0, t / 0.45) : 1200 * (1 + 0.01 * std::sin(kTurn * 6 * t));
-        const double index = t < 0.45 ? 2.5 : 0.6 + 1.9 * std::exp(-(t - 0.45) * 8);
-        const double env = std::min(1.0, t / 0.02) * std::min(1.0, (0.95 - t) / 0.3);
-        s[i] += static_cast<float>(0.5 * env * sine(carrier + index * sine(modulator) / kTurn));
+        const double hz = pitch(t);
+        s[i] += static_cast<float>(0.5 * env(t) * sine(carrier + index(t) * sine(modulator) / kTurn));
         carrier += hz / kSampleRate;
         modulator += 1.5 * hz / kSampleRate;
     });

@@ -31,21 +31,40 @@ void level(synth::Samples& s, double loudness, bool loops) {
 }  // namespace
 
 const SoundBank& SoundBank::shared() {
-    static const SoundBank bank;
+    static const SoundBank bank{Later{}};
     return bank;
 }
 
+SoundBank::SoundBank(Later) {
+    prepare();
+    maker_ = std::thread([this] { make(); });
+}
+
 SoundBank::SoundBank() {
+    prepare();
+    make();
+}
+
+void SoundBank::prepare() {
     designed_.reserve(soundDesigns().size());
-    for (const SoundDesign& d : soundDesigns()) {
-        Clip c{d.name, d.make(), d.loops};
-        level(c.samples, d.music ? kMusicLoudness : kEffectLoudness, d.loops);
-        designed_.push_back(std::move(c));
-    }
+    for (const SoundDesign& d : soundDesigns()) designed_.push_back({d.name, d.loops, {}});
     for (const Clip& c : designed_) byName_.push_back(&c);
     std::sort(byName_.begin(), byName_.end(), [](const Clip* a, const Clip* b) { return a->name < b->name; });
-    plain_ = {"", plainSound(), false};
+}
+
+SoundBank::~SoundBank() {
+    if (maker_.joinable()) maker_.join();
+}
+
+void SoundBank::make() {
+    for (size_t i = 0; i < designed_.size(); ++i) {
+        const SoundDesign& d = soundDesigns()[i];
+        designed_[i].samples = d.make();
+        level(designed_[i].samples, d.music ? kMusicLoudness : kEffectLoudness, d.loops);
+    }
+    plain_.samples = plainSound();
     level(plain_.samples, kEffectLoudness, false);
+    made_.store(true, std::memory_order_release);
 }
 
 const Clip& SoundBank::clip(std::string_view name) const {

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/sdl/audio_mix.h"
@@ -31,8 +32,8 @@ private:
     rt::SoundMixer& mixer_;
     bool started_ = false;
     SDL_AudioDeviceID device_ = 0;
-    // The bank's sounds are made when the first output opens, before any plays.
-    AudioMix mix_{SoundBank::shared()};
+    // Made once a device is open: the first one starts making the bank's sounds.
+    std::optional<AudioMix> mix_;
 };
 
 }  // namespace sdl

@@ -2,6 +2,7 @@
 // middle phrase and the way home), a soft pad for its harmony and a plucked bass, in a room.
 // Its last bar leads back into its first, and what rings past the end goes round to the start.
 #include <array>
+#include <utility>
 
 #include "platform/sdl/sound_designs.h"
 
@@ -22,21 +23,26 @@ double pitch(int semitones, int octave) {
     return kTonicHz * std::exp2(octave + semitones / 12.0);
 }
 
-// How a note sounds: its partials (amplitudes of the fundamental and of twice and three times
-// it), its rise, its fall while held and its release.
+// How a note sounds: its partials (multiples of its pitch, each with its amplitude), its rise,
+// its fall while held and its release.
+template <size_t N>
 struct Voice {
-    std::array<double, 3> partials;
+    std::array<std::pair<double, double>, N> partials;
     double attack;
     double t60;
     double release;
 };
 
-constexpr Voice kMelody{{1.0, 0.22, 0.07}, 0.03, 4.0, 0.4};
-constexpr Voice kPad{{0.5, 0.06, 0.0}, 0.7, 12.0, 0.9};
-constexpr Voice kBass{{1.0, 0.35, 0.05}, 0.012, 1.6, 0.15};
+constexpr Voice<3> kMelody{{{{1, 1.0}, {2, 0.22}, {3, 0.07}}}, 0.03, 4.0, 0.4};
+// Two tones a breath apart in pitch, which beat slowly: a soft, moving chord.
+constexpr Voice<2> kPad{{{{1, 0.5}, {1.004, 0.38}}}, 0.7, 12.0, 0.9};
+constexpr Voice<2> kBass{{{{1, 1.0}, {2, 0.35}}}, 0.012, 1.6, 0.15};
 
-void note(Samples& out, std::int64_t at, std::int64_t length, double hz, const Voice& v, double gain) {
-    Partial p1(hz, v.partials[0]), p2(2 * hz, v.partials[1]), p3(3 * hz, v.partials[2]);
+template <size_t N>
+void note(Samples& out, std::int64_t at, std::int64_t length, double hz, const Voice<N>& v, double gain) {
+    std::array<Partial, N> partials = [&]<size_t... k>(std::index_sequence<k...>) {
+        return std::array<Partial, N>{Partial(hz * v.partials[k].first, v.partials[k].second)...};
+    }(std::make_index_sequence<N>());
     const auto rise = framesOf(v.attack);
     const double hold = std::pow(0.001, 1 / (v.t60 * kSampleRate));
     const double let = std::pow(0.001, 1 / (v.release * kSampleRate));
@@ -44,7 +50,9 @@ void note(Samples& out, std::int64_t at, std::int64_t length, double hz, const V
     double level = gain;
     for (std::int64_t i = 0; i < end; ++i) {
         const double env = i < rise ? gain * static_cast<double>(i) / static_cast<double>(rise) : (level *= i < length ? hold : let);
-        out[static_cast<size_t>(at + i)] += static_cast<float>(env * (p1.next() + p2.next() + p3.next()));
+        double sum = 0;
+        for (Partial& p : partials) sum += p.next();
+        out[static_cast<size_t>(at + i)] += static_cast<float>(env * sum);
     }
 }
 
@@ -99,10 +107,7 @@ Samples titleMusic() {
             note(s, at + static_cast<std::int64_t>(m.beat * kBeat), static_cast<std::int64_t>(m.beats * kBeat) - kBeat / 8,
                  pitch(m.semitone, 0), kMelody, 0.5);
         }
-        for (int tone : bar.chord) {
-            note(s, at, kBar, pitch(tone, -1), kPad, 0.16);
-            note(s, at, kBar, pitch(tone, -1) * 1.004, kPad, 0.12);
-        }
+        for (int tone : bar.chord) note(s, at, kBar, pitch(tone, -1), kPad, 0.16);
         const int root = bar.chord[0] < 0 ? bar.chord[0] + 12 : bar.chord[0];
         note(s, at, 2 * kBeat, pitch(root, -2), kBass, 0.45);
         note(s, at + 2 * kBeat, kBeat - kBeat / 6, pitch(root + 7, -2), kBass, 0.3);
