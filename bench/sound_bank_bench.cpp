@@ -22,6 +22,8 @@ void BM_MakeOneSound(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(d.make());
     state.SetLabel(std::string(d.name));
 }
-BENCHMARK(BM_MakeOneSound)->DenseRange(0, static_cast<int>(sdl::soundDesigns().size()) - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeOneSound)
+    ->DenseRange(0, static_cast<int>(sdl::soundDesigns().size()) - 1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -23,8 +23,8 @@ AudioMix::Voice* AudioMix::find(std::uint64_t channel) {
 }
 
 int AudioMix::voicesInUse() const {
-    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(),
-                                          [](const Voice& v) { return v.channel != 0; }));
+    return static_cast<int>(
+        std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.channel != 0; }));
 }
 
 void AudioMix::aim(Voice& v, const rt::SoundChannel& channel) {

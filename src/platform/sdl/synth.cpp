@@ -29,40 +29,6 @@ Biquad normalised(double b0, double b1, double b2, double a0, double a1, double 
                   static_cast<float>(a1 / a0), static_cast<float>(a2 / a0));
 }
 
-// A feedback comb whose loop is dulled a little each pass, as walls take the highs.
-class Comb {
-public:
-    Comb(int delay, float feedback) : line_(static_cast<size_t>(delay)), feedback_(feedback) {}
-    float run(float x) {
-        const float y = line_[at_];
-        held_ = y + 0.3f * (held_ - y);
-        line_[at_] = x + feedback_ * held_;
-        if (++at_ == line_.size()) at_ = 0;
-        return y;
-    }
-
-private:
-    std::vector<float> line_;
-    float feedback_;
-    float held_ = 0;
-    size_t at_ = 0;
-};
-
-class Allpass {
-public:
-    explicit Allpass(int delay) : line_(static_cast<size_t>(delay)) {}
-    float run(float x) {
-        const float held = line_[at_];
-        line_[at_] = x + 0.5f * held;
-        if (++at_ == line_.size()) at_ = 0;
-        return held - x;
-    }
-
-private:
-    std::vector<float> line_;
-    size_t at_ = 0;
-};
-
 }  // namespace
 
 float sine(double turns) {
@@ -120,27 +86,45 @@ void strike(Samples& out, const Strike& s, const std::vector<Mode>& modes, Noise
 }
 
 void room(Samples& s, double size, double t60, double wet) {
+    // Four feedback combs, whose loops walls dull a little each pass, into two allpasses; written
+    // out in full so that their state stays in registers.
     static constexpr std::array<int, 4> kCombs{1687, 1601, 1491, 1422};
     static constexpr std::array<int, 2> kAllpasses{605, 480};
-    std::vector<Comb> combs;
-    for (int d : kCombs) {
-        const int delay = std::max(16, static_cast<int>(d * size));
-        combs.emplace_back(delay, static_cast<float>(std::pow(0.001, delay / (t60 * kSampleRate))));
+    std::array<std::vector<float>, 4> comb;
+    std::array<float, 4> feedback{}, held{};
+    std::array<size_t, 4> c{};
+    for (size_t k = 0; k < comb.size(); ++k) {
+        const int delay = std::max(16, static_cast<int>(kCombs[k] * size));
+        comb[k].resize(static_cast<size_t>(delay));
+        feedback[k] = static_cast<float>(std::pow(0.001, delay / (t60 * kSampleRate)));
     }
-    std::vector<Allpass> allpasses;
-    for (int d : kAllpasses) allpasses.emplace_back(std::max(8, static_cast<int>(d * size)));
-    const auto w = static_cast<float>(wet / combs.size());
+    std::array<std::vector<float>, 2> pass;
+    std::array<size_t, 2> p{};
+    for (size_t k = 0; k < pass.size(); ++k)
+        pass[k].resize(static_cast<size_t>(std::max(8, static_cast<int>(kAllpasses[k] * size))));
+    const auto w = static_cast<float>(wet / comb.size());
+    const auto runComb = [&](size_t k, float x) {
+        const float y = comb[k][c[k]];
+        held[k] = y + 0.3f * (held[k] - y);
+        comb[k][c[k]] = x + feedback[k] * held[k];
+        if (++c[k] == comb[k].size()) c[k] = 0;
+        return y;
+    };
+    const auto runPass = [&](size_t k, float x) {
+        const float y = pass[k][p[k]];
+        pass[k][p[k]] = x + 0.5f * y;
+        if (++p[k] == pass[k].size()) p[k] = 0;
+        return y - x;
+    };
     for (float& x : s) {
-        float r = 0;
-        for (auto& c : combs) r += c.run(x);
-        for (auto& a : allpasses) r = a.run(r);
-        x += w * r;
+        const float r = runComb(0, x) + runComb(1, x) + runComb(2, x) + runComb(3, x);
+        x += w * runPass(1, runPass(0, r));
     }
 }
 
 void foldTail(Samples& s, std::int64_t length) {
     const auto n = static_cast<size_t>(length);
-    for (size_t i = n; i < s.size(); ++i) s[i % n] += s[i];
+    for (size_t i = n, j = 0; i < s.size(); ++i, j = j + 1 == n ? 0 : j + 1) s[j] += s[i];
     s.resize(n);
 }
 
@@ -151,19 +135,10 @@ void limit(Samples& s, float ceiling) {
     for (size_t i = 0; i < n; ++i) need[i] = std::min(1.0f, ceiling / std::max(1e-9f, std::abs(s[i])));
     // The lowest need over the next `ahead` samples, then its average over the last `ahead`:
     // each sample's gain is then no more than its own need, and it ramps down ahead of a peak.
-    std::vector<float> lowest(n);
-    float low = 1;
-    size_t lowAt = n;
-    for (size_t i = n; i-- > 0;) {
-        if (lowAt >= i + ahead) {
-            low = 1;
-            for (size_t j = i; j < std::min(n, i + ahead); ++j)
-                if (need[j] < low) low = need[j], lowAt = j;
-        } else if (need[i] <= low) {
-            low = need[i], lowAt = i;
-        }
-        lowest[i] = low;
-    }
+    std::vector<float> lowest(n, 1.0f);
+    for (size_t j = 0; j < n; ++j)
+        if (need[j] < 1)
+            for (size_t i = j + 1 > ahead ? j + 1 - ahead : 0; i <= j; ++i) lowest[i] = std::min(lowest[i], need[j]);
     const float back = 1 - decayStep(0.04);
     double sum = 0;
     float gain = 1;

@@ -34,26 +34,40 @@ struct Voice {
 };
 
 constexpr Voice<3> kMelody{{{{1, 1.0}, {2, 0.22}, {3, 0.07}}}, 0.03, 4.0, 0.4};
-// Two tones a breath apart in pitch, which beat slowly: a soft, moving chord.
-constexpr Voice<2> kPad{{{{1, 0.5}, {1.004, 0.38}}}, 0.7, 12.0, 0.9};
+// Each tone of the chord twice, a breath apart in pitch, so that they beat slowly: a soft, moving
+// chord.
+constexpr Voice<1> kPad{{{{1, 0.5}}}, 0.7, 12.0, 0.9};
+constexpr Voice<1> kPadBeating{{{{1.004, 0.38}}}, 0.7, 12.0, 0.9};
 constexpr Voice<2> kBass{{{{1, 1.0}, {2, 0.35}}}, 0.012, 1.6, 0.15};
 
-template <size_t N>
-void note(Samples& out, std::int64_t at, std::int64_t length, double hz, const Voice<N>& v, double gain) {
-    std::array<Partial, N> partials = [&]<size_t... k>(std::index_sequence<k...>) {
-        return std::array<Partial, N>{Partial(hz * v.partials[k].first, v.partials[k].second)...};
-    }(std::make_index_sequence<N>());
+// Notes of one voice struck together (a chord, or a single note), sharing their envelope: every
+// partial of every note steps side by side in one pass.
+template <size_t N, size_t M>
+void notes(Samples& out, std::int64_t at, std::int64_t length, const std::array<double, M>& hz, const Voice<N>& v,
+           double gain) {
+    std::array<Partial, N* M> partials = [&]<size_t... k>(std::index_sequence<k...>) {
+        return std::array<Partial, N * M>{Partial(hz[k / N] * v.partials[k % N].first, v.partials[k % N].second)...};
+    }
+    (std::make_index_sequence<N * M>());
     const auto rise = framesOf(v.attack);
     const double hold = std::pow(0.001, 1 / (v.t60 * kSampleRate));
     const double let = std::pow(0.001, 1 / (v.release * kSampleRate));
     const std::int64_t end = length + framesOf(v.release * 1.5);
+    // Summed by an unrolled fold, so that the partials stay in registers.
+    const auto sum = [&]<size_t... k>(std::index_sequence<k...>) {
+        return (partials[k].next() + ...);
+    };
     double level = gain;
     for (std::int64_t i = 0; i < end; ++i) {
-        const double env = i < rise ? gain * static_cast<double>(i) / static_cast<double>(rise) : (level *= i < length ? hold : let);
-        double sum = 0;
-        for (Partial& p : partials) sum += p.next();
-        out[static_cast<size_t>(at + i)] += static_cast<float>(env * sum);
+        const double env =
+            i < rise ? gain * static_cast<double>(i) / static_cast<double>(rise) : (level *= i < length ? hold : let);
+        out[static_cast<size_t>(at + i)] += static_cast<float>(env * sum(std::make_index_sequence<N * M>()));
     }
+}
+
+template <size_t N>
+void note(Samples& out, std::int64_t at, std::int64_t length, double hz, const Voice<N>& v, double gain) {
+    notes(out, at, length, std::array{hz}, v, gain);
 }
 
 struct Note {
@@ -104,10 +118,12 @@ Samples titleMusic() {
         const std::int64_t at = b * kBar;
         for (int k = 0; k < bar.notes; ++k) {
             const Note& m = bar.melody[static_cast<size_t>(k)];
-            note(s, at + static_cast<std::int64_t>(m.beat * kBeat), static_cast<std::int64_t>(m.beats * kBeat) - kBeat / 8,
-                 pitch(m.semitone, 0), kMelody, 0.5);
+            note(s, at + static_cast<std::int64_t>(m.beat * kBeat),
+                 static_cast<std::int64_t>(m.beats * kBeat) - kBeat / 8, pitch(m.semitone, 0), kMelody, 0.5);
         }
-        for (int tone : bar.chord) note(s, at, kBar, pitch(tone, -1), kPad, 0.16);
+        const std::array chord{pitch(bar.chord[0], -1), pitch(bar.chord[1], -1), pitch(bar.chord[2], -1)};
+        notes(s, at, kBar, chord, kPad, 0.16);
+        notes(s, at, kBar, chord, kPadBeating, 0.16);
         const int root = bar.chord[0] < 0 ? bar.chord[0] + 12 : bar.chord[0];
         note(s, at, 2 * kBeat, pitch(root, -2), kBass, 0.45);
         note(s, at + 2 * kBeat, kBeat - kBeat / 6, pitch(root + 7, -2), kBass, 0.3);

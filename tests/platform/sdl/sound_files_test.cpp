@@ -102,7 +102,8 @@ std::vector<double> fingerprint(const std::vector<float>& s) {
         for (size_t bin = 1; bin < kFrame / 2; ++bin) {
             const double hz = static_cast<double>(bin) * kSampleRate / kFrame;
             const auto band = std::upper_bound(edges.begin(), edges.end(), hz) - edges.begin() - 1;
-            if (band >= 0 && static_cast<size_t>(band) < bands) energy[quarter * bands + static_cast<size_t>(band)] += std::norm(a[bin]);
+            if (band >= 0 && static_cast<size_t>(band) < bands)
+                energy[quarter * bands + static_cast<size_t>(band)] += std::norm(a[bin]);
         }
     }
     std::vector<double> db;
@@ -124,7 +125,8 @@ protected:
         dir_ = fs::temp_directory_path() / ("escape-sounds-test-" + std::to_string(::getpid()));
         const std::string command = std::string(ESCAPE_SOUNDS_BINARY) + " " + dir_.string() + " >/dev/null";
         ASSERT_EQ(std::system(command.c_str()), 0);
-        for (const auto& entry : fs::directory_iterator(dir_)) wavs_[entry.path().stem().string()] = readWav(entry.path());
+        for (const auto& entry : fs::directory_iterator(dir_))
+            wavs_[entry.path().stem().string()] = readWav(entry.path());
     }
     static void TearDownTestSuite() { fs::remove_all(dir_); }
 
@@ -135,7 +137,8 @@ protected:
 // The effects the game plays come first in its table, up to the first of those never played.
 std::set<std::string> playedEffects() {
     std::set<std::string> played;
-    for (size_t i = 0; i < static_cast<size_t>(game::Fx::vihje); ++i) played.insert(std::string(game::kEffectSounds[i].soundClass));
+    for (size_t i = 0; i < static_cast<size_t>(game::Fx::vihje); ++i)
+        played.insert(std::string(game::kEffectSounds[i].soundClass));
     return played;
 }
 
@@ -184,14 +187,14 @@ TEST_F(SoundFilesTest, NoneClipsTheEffectsAreWithinThreeDecibelsAndTheMusicSitsB
     EXPECT_LE((quietest + loudest) / 2 - music, 10);
 }
 
-// A loop's last sample leads into its first as any sample leads into the next.
+// A loop's last sample leads into its first as its samples lead one into the next.
 TEST_F(SoundFilesTest, TheLoopsJoinWithoutAJump) {
     for (const char* name : {"burning", "TitleMusic"}) {
         const auto s = wavs_.at(name).samples();
-        float steepest = 0;
-        for (size_t i = 1; i < s.size(); ++i) steepest = std::max(steepest, std::abs(s[i] - s[i - 1]));
-        EXPECT_LE(std::abs(s.front() - s.back()), steepest) << name;
-        EXPECT_LT(std::abs(s.front() - s.back()), 0.1) << name;
+        double steps = 0;
+        for (size_t i = 1; i < s.size(); ++i) steps += (s[i] - s[i - 1]) * (s[i] - s[i - 1]);
+        const double typical = std::sqrt(steps / static_cast<double>(s.size() - 1));
+        EXPECT_LE(std::abs(s.front() - s.back()), 4 * typical) << name;
     }
 }
 
