@@ -220,8 +220,8 @@ Samples collectKey() {
     return s;
 }
 
-// A brass note: its upper harmonics open as it grows louder.
-void brass(Samples& out, double at, double len, double hz, double gain) {
+// A brass note: its upper harmonics (up to the seventh) open as it grows louder.
+void brass(Samples& out, double at, double len, double hz, double gain, size_t harmonics = 7) {
     const auto envelope = [len](double t) {
         return t < 0.04  ? t / 0.04
                : t < len ? 0.85 + 0.15 * std::exp(-(t - 0.04) * 12)
@@ -230,16 +230,22 @@ void brass(Samples& out, double at, double len, double hz, double gain) {
     Curve env(envelope);
     Curve open([&](double t) { return std::pow(envelope(t), 0.6); });
     Curve vibrato([](double t) { return 1 + 0.003 * std::sin(kTurn * 5.5 * t) * std::min(1.0, t / 0.3); });
-    std::array<double, 7> phase{};
+    // Harmonic h at level env^(1 + 0.6 h) / h, as the powers of the fundamental's rotation.
+    constexpr std::array<double, 7> kFalloff{1.0, 1 / 2.0, 1 / 3.0, 1 / 4.0, 1 / 5.0, 1 / 6.0, 1 / 7.0};
+    double phase = 0;
     over(out, at, len + 0.25, [&](size_t i, double t) {
         const double e = env(t), o = open(t);
-        const double step = hz * vibrato(t) / kSampleRate;
-        double s = 0, level = e * e;
-        for (size_t h = 0; h < phase.size(); ++h, level *= o) {
-            s += level / static_cast<double>(h + 1) * sine(phase[h]);
-            phase[h] += step * static_cast<double>(h + 1);
+        const double c = sine(phase + 0.25), sn = sine(phase);
+        double re = c, im = sn, s = 0, level = e * e;
+        for (size_t h = 0; h < harmonics; ++h) {
+            s += level * kFalloff[h] * im;
+            level *= o;
+            const double r = re * c - im * sn;
+            im = re * sn + im * c;
+            re = r;
         }
         out[i] += static_cast<float>(gain * s);
+        phase += hz * vibrato(t) / kSampleRate;
     });
 }
 
@@ -250,7 +256,7 @@ Samples levComp() {
     brass(s, 0.15, 0.12, 659, 0.5);
     brass(s, 0.30, 0.12, 784, 0.5);
     brass(s, 0.45, 1.4, 1047, 0.6);
-    for (double hz : {262.0, 330.0, 392.0}) brass(s, 0.45, 1.4, hz, 0.3);
+    for (double hz : {262.0, 330.0, 392.0}) brass(s, 0.45, 1.4, hz, 0.3, 4);
     strike(s, {.at = 0.45, .gain = 0.8, .ms = 6, .brightness = 900, .click = 0.3},
            {{98, 0.9}, {147, 0.6, 0.5}, {196, 0.4, 0.3}}, n);
     room(s, 1.3, 1.2, 0.3);

@@ -16,14 +16,14 @@ void level(synth::Samples& s, double loudness, bool loops) {
     const double made = loudestMoment(s);
     if (!std::isfinite(made)) return;
     const synth::Samples dry = s;
-    double gain = synth::decibels(loudness - made);
+    double gain = synth::gainOf(loudness - made);
     for (int pass = 0; pass < 4; ++pass) {
         for (size_t i = 0; i < s.size(); ++i) s[i] = static_cast<float>(dry[i] * gain);
         if (peakOf(s) <= SoundBank::kCeiling) break;
         synth::limit(s, SoundBank::kCeiling);
         const double shortBy = loudness - loudestMoment(s);
         if (shortBy < 0.1) break;
-        gain *= synth::decibels(shortBy);
+        gain *= synth::gainOf(shortBy);
     }
     if (!loops) synth::fadeOut(s, 5);
 }

@@ -19,8 +19,8 @@ inline constexpr double kTurn = 6.283185307179586;
 inline std::int64_t framesOf(double seconds) {
     return std::llround(seconds * kSampleRate);
 }
-inline double decibels(double db) {
-    return std::pow(10.0, db / 20);
+inline double gainOf(double decibels) {
+    return std::pow(10.0, decibels / 20);
 }
 
 // White noise from a seed of its own (xorshift), so each sound's noise is its own and the same
@@ -84,12 +84,11 @@ private:
     float z1_ = 0, z2_ = 0;
 };
 
-// A one-pole lowpass or (through the difference) highpass, for gentle slopes.
+// A one-pole lowpass, for slow wanderings.
 class OnePole {
 public:
     explicit OnePole(double hz) : k_(static_cast<float>(1 - std::exp(-kTurn * hz / kSampleRate))) {}
     float low(float x) { return y_ += k_ * (x - y_); }
-    float high(float x) { return x - low(x); }
 
 private:
     float k_;
