@@ -29,14 +29,19 @@ void GameSound::startMusic() {
 }
 
 std::shared_ptr<rt::SoundChannel> GameSound::play(Fx fx, int loops) {
-    playOn(myFXChan, fx, loops);
+    start(myFXChan, fx, loops);
     return myFXChan;
 }
 
 void GameSound::playOn(std::shared_ptr<rt::SoundChannel>& channel, Fx fx, int loops) {
+    if (start(channel, fx, loops)) ownLoop_ = channel;
+}
+
+bool GameSound::start(std::shared_ptr<rt::SoundChannel>& channel, Fx fx, int loops) {
     const auto i = static_cast<size_t>(fx);
-    if (i >= effects_.size()) return;
+    if (i >= effects_.size()) return false;
     channel = effects_[i].play(0, loops, myFXTransform ? &*myFXTransform : nullptr);
+    return true;
 }
 
 void GameSound::setMusicVolume(double volume) {
@@ -47,6 +52,13 @@ void GameSound::setMusicVolume(double volume) {
 void GameSound::setEffectVolume(double volume) {
     myFXTransform = rt::SoundTransform{volume, 0};
     myFXChan->setSoundTransform(*myFXTransform);
+}
+
+void GameSound::switchEffects(double volume) {
+    setEffectVolume(volume);
+    // Mended: the fire loop's channel of its own is out of the switch's reach otherwise, and
+    // turning effects off would leave it crackling until its scene is left.
+    if (auto loop = ownLoop_.lock(); loop && loop->playing()) loop->setSoundTransform(*myFXTransform);
 }
 
 void GameSound::registerMembers(MemberRegistry& r) {

@@ -35,19 +35,27 @@ public:
     // effect channel. Effects overlap: the channel of an earlier one plays on.
     std::shared_ptr<rt::SoundChannel> play(Fx fx, int loops = 1);
     // Starts the effect with the effect transform into a channel slot of its own (level 4's fire
-    // loop): the effect channel keeps the last ordinary effect, so neither the effects switch nor
-    // an activation reaches this channel once it runs.
+    // loop): the effect channel keeps the last ordinary effect, so an activation does not reach
+    // this channel once it runs; only the effects switch does (switchEffects).
     void playOn(std::shared_ptr<rt::SoundChannel>& channel, Fx fx, int loops = 1);
 
     // A new transform of that volume on the music channel / on the effect channel (and so for
     // every later effect).
     void setMusicVolume(double volume);
     void setEffectVolume(double volume);
+    // The effects switch: setEffectVolume, and the same transform on the loop playOn started
+    // last while it plays.
+    void switchEffects(double volume);
 
     void registerMembers(MemberRegistry& registry);
 
 private:
+    // The effect from its start with the effect transform, into channel; false before the effects
+    // are made.
+    bool start(std::shared_ptr<rt::SoundChannel>& channel, Fx fx, int loops);
+
     std::vector<rt::Sound> effects_;
+    std::weak_ptr<rt::SoundChannel> ownLoop_;
 };
 
 }  // namespace game

@@ -21,10 +21,10 @@ void GameTimeline::toggleSound(rt::Event&) {
 
 void GameTimeline::togFX(rt::Event&) {
     // The click starts with the old transform and becomes the effect channel, so the new one
-    // silences it as it starts, or makes it heard.
+    // silences it as it starts, or makes it heard; level 4's fire loop follows the switch too.
     sound.play(Fx::selectah);
     sound.FXOn = !sound.FXOn;
-    sound.setEffectVolume(sound.FXOn ? 1 : 0);
+    sound.switchEffects(sound.FXOn ? 1 : 0);
     showSwitch("mySoundFX", sound.FXOn);
 }
 

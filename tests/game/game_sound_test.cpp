@@ -59,7 +59,7 @@ TEST_F(GameSoundTest, ANewEffectTransformReachesTheLatestEffectAndLaterOnesOnly)
     EXPECT_EQ(sound.myFXChan->effectiveVolume(), 1);
 }
 
-TEST_F(GameSoundTest, AChannelOfItsOwnLeavesTheEffectChannelAndTheSwitchAlone) {
+TEST_F(GameSoundTest, AChannelOfItsOwnFollowsTheEffectsSwitchButNoOtherTransform) {
     sound.setEffectVolume(0);
     auto last = sound.play(Fx::walkPast);
     std::shared_ptr<rt::SoundChannel> fire = rt::SoundChannel::silent();
@@ -70,7 +70,14 @@ TEST_F(GameSoundTest, AChannelOfItsOwnLeavesTheEffectChannelAndTheSwitchAlone) {
     EXPECT_EQ(fire->effectiveVolume(), 0);  // started with the current effect transform
     EXPECT_EQ(sound.myFXChan, last);
     sound.setEffectVolume(1);
-    EXPECT_EQ(fire->effectiveVolume(), 0);
+    EXPECT_EQ(fire->effectiveVolume(), 0) << "an activation's transform does not reach it";
+    sound.switchEffects(0);
+    sound.switchEffects(1);
+    EXPECT_EQ(fire->effectiveVolume(), 1);
+    EXPECT_EQ(sound.myFXChan, last);
+    sound.play(Fx::walkPast);
+    sound.switchEffects(0);
+    EXPECT_EQ(fire->effectiveVolume(), 0) << "later effects leave it the switch's";
     fire->stop();
     EXPECT_FALSE(fire->playing());
     fire->stop();

@@ -123,6 +123,38 @@ struct Combine {
     int litAfter;
 };
 
+// Mended: the effects switch reaches the fire loop both ways, though it plays on a channel of
+// its own; the activation rules still do not.
+TEST_F(Level04Test, TheEffectsSwitchSilencesTheBurningFireAndMakesItHeardAgain) {
+    answer();
+    run("tap GOLV4fr17");
+    auto& fire = *level().myFXChanLV4;
+    run("tap optionsBut");
+    run("tap valikud.mySoundFX");
+    run("expect var FXOn false");
+    EXPECT_TRUE(fire.playing());
+    EXPECT_EQ(fire.effectiveVolume(), 0) << "off silences the running loop";
+    run("tap valikud.mySoundFX");
+    EXPECT_EQ(fire.effectiveVolume(), 1) << "on makes it heard again";
+    EXPECT_EQ(started("burning"), 1) << "the same loop, not a new one";
+
+    // Entered with effects off, the loop starts silent; the switch makes it heard.
+    run("tap valikud.mySoundFX");
+    run("tap valikud.klose");
+    run("tap GOLV4fr1");
+    run("tap GOLV4fr17");
+    auto& again = *level().myFXChanLV4;
+    EXPECT_EQ(again.effectiveVolume(), 0);
+    run("deactivate");
+    run("activate");
+    EXPECT_EQ(again.effectiveVolume(), 0) << "an activation does not reach it";
+    run("tap optionsBut");
+    run("tap valikud.mySoundFX");
+    run("tap valikud.mySoundFX");
+    EXPECT_EQ(again.effectiveVolume(), 1);
+    EXPECT_TRUE(again.playing());
+}
+
 TEST_F(Level04Test, TheTorchLandsInTheTappedSlotOnlyWithTheOtherSelectedAndHeld) {
     answer();
     const std::vector<Combine> cases = {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace sdl {
 namespace {
@@ -22,8 +23,8 @@ AudioMix::Voice* AudioMix::find(std::uint64_t channel) {
 }
 
 int AudioMix::voicesInUse() const {
-    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(),
-                                          [](const Voice& v) { return v.channel != 0; }));
+    return static_cast<int>(
+        std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.channel != 0; }));
 }
 
 void AudioMix::aim(Voice& v, const rt::SoundChannel& channel) {
@@ -38,26 +39,28 @@ void AudioMix::start(const rt::SoundChannel& channel, double nowMs) {
     if (channel.id() == 0 || find(channel.id())) return;
     Voice* slot = find(0);
     if (!slot) {
-        // The effect that has played longest gives way; music only when nothing else can.
+        // The effect that has played longest gives way; a loop only when nothing else can.
         slot = &voices_[0];
         for (auto& v : voices_)
-            if ((slot->tune && !v.tune) || (v.tune == slot->tune && v.frame > slot->frame))
+            if ((slot->clip->loops && !v.clip->loops) || (v.clip->loops == slot->clip->loops && v.frame > slot->frame))
                 slot = &v;
     }
     Voice v;
     v.channel = channel.id();
-    const double lengthMs = channel.endsAtMs() - channel.startedAtMs();
-    v.tune = lengthMs > kTuneAfterMs;
-    v.tone = EffectTone::forName(channel.soundName());
-    v.melody = Tune::forName(channel.soundName());
+    v.clip = &bank_->clip(channel.soundName());
     v.frame = toFrames(nowMs - channel.startedAtMs());
-    v.endFrame = toFrames(lengthMs);
-    v.passFrames = std::max<std::int64_t>(1, v.endFrame / std::max(1, channel.loops()));
-    v.hzStep = std::pow(v.tone.endHz / v.tone.startHz, 1.0 / static_cast<double>(v.tone.frames));
-    v.hz = v.tone.startHz * std::pow(v.hzStep, static_cast<double>(v.frame % v.passFrames));
+    v.passes = std::max(1, channel.loops());
+    v.channelEnd = toFrames(channel.endsAtMs() - channel.startedAtMs());
+    v.stopAt = std::numeric_limits<std::int64_t>::max();
     aim(v, channel);
     v.gain = v.target;
     *slot = v;
+}
+
+std::int64_t AudioMix::endOf(const Voice& v) {
+    const auto length = static_cast<std::int64_t>(v.clip->samples.size());
+    if (length == 0) return 0;
+    return std::min(v.stopAt, v.clip->loops ? v.channelEnd : length * v.passes);
 }
 
 void AudioMix::update(const rt::SoundChannel& channel) {
@@ -67,37 +70,29 @@ void AudioMix::update(const rt::SoundChannel& channel) {
 void AudioMix::stop(const rt::SoundChannel& channel) {
     if (Voice* v = find(channel.id())) {
         v->target = 0;
-        v->endFrame = std::min(v->endFrame, v->frame + kRampFrames);
+        v->stopAt = std::min(v->stopAt, v->frame + kRampFrames);
     }
-}
-
-double AudioMix::next(Voice& v) {
-    if (v.tune) return v.melody.sample(v.frame);
-    const std::int64_t inPass = v.frame % v.passFrames;
-    if (inPass == 0) {
-        v.phase = 0;
-        v.hz = v.tone.startHz;
-    }
-    if (inPass >= v.tone.frames) return 0;
-    const double s = v.tone.sample(inPass, v.phase);
-    v.phase += v.hz / kSampleRate;
-    v.phase -= std::floor(v.phase);
-    v.hz *= v.hzStep;
-    return s;
 }
 
 void AudioMix::render(float* out, int frames) {
     std::fill(out, out + 2 * static_cast<std::ptrdiff_t>(frames), 0.0f);
+    if (!bank_->made()) {
+        for (auto& v : voices_) v.frame += frames;
+        return;
+    }
     constexpr double kStep = 1.0 / kRampFrames;
     for (auto& v : voices_) {
-        for (int i = 0; i < frames && v.channel != 0; ++i) {
-            if (v.frame >= v.endFrame) {
+        if (v.channel == 0) continue;
+        const float* samples = v.clip->samples.data();
+        const auto length = static_cast<std::int64_t>(v.clip->samples.size());
+        const std::int64_t end = endOf(v);
+        for (int i = 0; i < frames; ++i) {
+            if (v.frame >= end) {
                 v.channel = 0;
                 break;
             }
-            v.gain = v.gain < v.target ? std::min(v.target, v.gain + kStep)
-                                       : std::max(v.target, v.gain - kStep);
-            const double s = next(v) * v.gain;
+            v.gain = v.gain < v.target ? std::min(v.target, v.gain + kStep) : std::max(v.target, v.gain - kStep);
+            const double s = samples[v.frame % length] * v.gain;
             out[2 * i] += static_cast<float>(s * v.left);
             out[2 * i + 1] += static_cast<float>(s * v.right);
             ++v.frame;

@@ -1,12 +1,13 @@
 #pragma once
-// The mix the audio device plays: one voice per sound channel of the runtime, each its tone or
-// tune at the channel's volume and pan, for as long as the channel plays. It is plain data of a
-// fixed size, so that the audio thread renders it without allocating; the caller serialises
-// access (the window holds SDL's audio lock around every change).
+// The mix the audio device plays: one voice per sound channel of the runtime, each its sound of
+// the bank at the channel's volume and pan, for as long as the channel plays. It is plain data
+// of a fixed size over a bank that is only read, so that the audio thread renders it without
+// allocating; the caller serialises access (the window holds SDL's audio lock around every
+// change). Until the bank is made, its voices keep time in silence.
 #include <array>
 #include <cstdint>
 
-#include "platform/sdl/tone.h"
+#include "platform/sdl/sound_bank.h"
 #include "runtime/sound.h"
 
 namespace sdl {
@@ -14,8 +15,8 @@ namespace sdl {
 class AudioMix {
 public:
     static constexpr int kVoices = 32;
-    // A channel that plays longer than this in all is music: a looped tune, not a tone.
-    static constexpr double kTuneAfterMs = 5000;
+
+    explicit AudioMix(const SoundBank& bank) : bank_(&bank) {}
 
     // A voice for a channel that plays at nowMs, from where the channel is by then. When every
     // voice is busy the oldest effect gives way.
@@ -33,15 +34,11 @@ public:
 private:
     struct Voice {
         std::uint64_t channel = 0;  // 0: free
-        bool tune = false;
-        EffectTone tone;
-        Tune melody;
-        std::int64_t frame = 0;     // since the channel started
-        std::int64_t endFrame = 0;  // where the channel ends
-        std::int64_t passFrames = 0;
-        double phase = 0;  // the tone's oscillator, in turns
-        double hz = 0;
-        double hzStep = 1;  // the sweep, as a factor per frame
+        const Clip* clip = nullptr;
+        std::int64_t frame = 0;  // since the channel started
+        int passes = 1;
+        std::int64_t channelEnd = 0;  // where the channel ends, which a loop keeps to
+        std::int64_t stopAt = 0;      // where a stopped channel's voice has faded out
         double gain = 0;
         double target = 0;
         double left = 0;
@@ -49,8 +46,11 @@ private:
     };
     Voice* find(std::uint64_t channel);
     static void aim(Voice& v, const rt::SoundChannel& channel);
-    static double next(Voice& v);
+    // A loop goes round until its channel ends; any other sound plays its passes through, each
+    // the whole sound.
+    static std::int64_t endOf(const Voice& v);
 
+    const SoundBank* bank_;
     std::array<Voice, kVoices> voices_{};
 };
 

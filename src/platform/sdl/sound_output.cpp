@@ -22,6 +22,7 @@ std::shared_ptr<SoundOutput> SoundOutput::open(rt::SoundMixer& mixer, std::strin
         why = SDL_GetError();
         return nullptr;
     }
+    out->mix_.emplace(SoundBank::shared());
     for (const auto& c : mixer.playing()) out->onPlay(*c);
     mixer.setBackend(out);
     SDL_PauseAudioDevice(out->device_, 0);
@@ -35,25 +36,25 @@ SoundOutput::~SoundOutput() {
 
 void SDLCALL SoundOutput::fill(void* self, Uint8* stream, int bytes) {
     // SDL holds the device's lock while it asks for samples.
-    static_cast<SoundOutput*>(self)->mix_.render(reinterpret_cast<float*>(stream),
+    static_cast<SoundOutput*>(self)->mix_->render(reinterpret_cast<float*>(stream),
                                                  bytes / static_cast<int>(2 * sizeof(float)));
 }
 
 void SoundOutput::onPlay(const rt::SoundChannel& channel) {
     SDL_LockAudioDevice(device_);
-    mix_.start(channel, mixer_.nowMs());
+    mix_->start(channel, mixer_.nowMs());
     SDL_UnlockAudioDevice(device_);
 }
 
 void SoundOutput::onStop(const rt::SoundChannel& channel) {
     SDL_LockAudioDevice(device_);
-    mix_.stop(channel);
+    mix_->stop(channel);
     SDL_UnlockAudioDevice(device_);
 }
 
 void SoundOutput::onVolume(const rt::SoundChannel& channel) {
     SDL_LockAudioDevice(device_);
-    mix_.update(channel);
+    mix_->update(channel);
     SDL_UnlockAudioDevice(device_);
 }
 

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/sdl/audio_mix.h"
@@ -31,7 +32,8 @@ private:
     rt::SoundMixer& mixer_;
     bool started_ = false;
     SDL_AudioDeviceID device_ = 0;
-    AudioMix mix_;
+    // Made once a device is open: the first one starts making the bank's sounds.
+    std::optional<AudioMix> mix_;
 };
 
 }  // namespace sdl
