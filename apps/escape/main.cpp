@@ -67,14 +67,19 @@ std::string trimmed(const std::string& s) {
 }
 
 // The text console: play-script commands from standard input, plus help and quit. After a command
-// that moved the game to another scene, it says which.
+// that moved the game to another scene, it says which. A line no script could hold (endless, or
+// with a NUL byte: not commands at all) ends it.
 int runConsole(headless::AppHost& host, std::istream& in, bool interactive) {
     if (interactive)
         std::cout << "The text console: a play-script command a line; help lists them, quit ends.\n> " << std::flush;
     int n = 0;
     int frame = host.root().currentFrame();
-    for (std::string line; std::getline(in, line);) {
+    for (std::string line; headless::readLine(in, line);) {
         ++n;
+        if (auto err = headless::refusedLine(line, n, "stdin")) {
+            std::cerr << *err << "\n";
+            return 2;
+        }
         const std::string word = trimmed(line);
         if (word == "quit") break;
         if (word == "help") {

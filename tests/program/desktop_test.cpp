@@ -2,6 +2,7 @@
 // when a run ends (also by a signal), the help and the version, the text console, and an
 // installed copy that finds its own assets.
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -73,6 +74,41 @@ TEST(DataFolder, ASignalRemovesTheTemporaryFolderAndOnlyThat) {
     }
 }
 
+// A named pipe where a file from outside belongs (a script, the settings, a store; a shell's
+// pipe as /dev/stdin) is refused at once in one line, never waited on for a writer.
+TEST(DataFolder, ANamedPipeInPlaceOfAFileIsRefusedAtOnce) {
+    Temp t;
+    const auto fifo = t.folder.path / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string escape = t.env() + kEscape + " --headless ";
+    struct Case {
+        std::string command;
+        int status;
+        std::string says;
+    } cases[] = {
+        {escape + "--script " + fifo.string(), 2, "cannot read script " + fifo.string() + ": it is a named pipe, not a file"},
+        {"echo wait 1 | " + escape + "--script /dev/stdin", 2, "cannot read script /dev/stdin: it is a named pipe, not a file"},
+        {escape + "--settings " + fifo.string() + " --script " + t.script(), 1,
+         "settings file " + fifo.string() + " cannot be read: it is a named pipe, not a file"},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        EXPECT_EQ(runShell(c.command, out), c.status) << c.command << "\n" << out;
+        EXPECT_EQ(out, "escape: " + c.says + "\n");
+    }
+    // A store that is a pipe is set aside as an unreadable one, and the game starts afresh.
+    const auto data = t.folder.path / "data";
+    std::filesystem::create_directories(data);
+    ASSERT_EQ(::mkfifo((data / "Vornet2_pramo_so.store.json").c_str(), 0600), 0);
+    std::string out;
+    EXPECT_EQ(runShell(escape + "--data-dir " + data.string() + " --script " + t.script(), out), 0) << out;
+    EXPECT_NE(out.find("could not be read (it is a named pipe, not a file); kept as Vornet2_pramo_so.store.json.broken1"),
+              std::string::npos)
+        << out;
+    EXPECT_TRUE(std::filesystem::is_fifo(data / "Vornet2_pramo_so.store.json.broken1")) << listing(data);
+    EXPECT_TRUE(std::filesystem::is_regular_file(data / "Vornet2_pramo_so.store.json")) << listing(data);
+}
+
 // A folder the saves cannot be written to is refused at the start, in one line, before anything
 // is played.
 TEST(DataFolder, AFolderThatCannotBeWrittenIsRefusedAtTheStart) {
@@ -140,6 +176,28 @@ TEST(TextConsole, HelpQuitAndTheSceneAfterEachMove) {
     std::ofstream(t.folder.path / "typo") << "wait 100\njump\n";
     EXPECT_EQ(runShell(kEscape + " --headless < " + (t.folder.path / "typo").string(), out), 2) << out;
     EXPECT_NE(out.find("stdin:2: unknown command \"jump\""), std::string::npos) << out;
+}
+
+// Input that is no commands (a NUL byte, a line with no end) ends the console at once with exit 2,
+// naming the line, rather than be read on for ever.
+TEST(TextConsole, AnEndlessOrBinaryInputEndsItAtOnce) {
+    Temp t;
+    struct Case {
+        std::string input, line;
+    } cases[] = {
+        {"< /dev/zero", "stdin:1: the line holds a NUL byte\n"},
+        {"< /dev/zero tr '\\0' a |", "stdin:1: the line is longer than 65536 bytes\n"},
+        {"printf 'wait 1\\n\\0\\nquit\\n' |", "stdin:2: the line holds a NUL byte\n"},
+    };
+    for (const auto& c : cases) {
+        const bool piped = c.input.back() == '|';
+        const std::string command = piped ? c.input + " " + t.env() + kEscape + " --headless"
+                                          : t.env() + kEscape + " --headless " + c.input;
+        std::string out;
+        EXPECT_EQ(runShell(command, out), 2) << command << "\n" << out;
+        EXPECT_EQ(out, c.line) << command;
+        EXPECT_TRUE(emptyFolder(t.tmp)) << listing(t.tmp);
+    }
 }
 
 // An installed copy runs from its own folders: the program in bin, the assets in share/escape,
