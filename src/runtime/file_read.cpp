@@ -40,11 +40,16 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path, size
     char buffer[64 * 1024];
     while (!why) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) why = std::strerror(errno);
-        else if (got == 0) break;
-        else if (out.size() + static_cast<size_t>(got) > maxBytes) why = "it is larger than " + std::to_string(maxBytes) + " bytes";
-        else out.append(buffer, static_cast<size_t>(got));
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno != EINTR) why = std::strerror(errno);
+            continue;
+        }
+        if (out.size() + static_cast<size_t>(got) > maxBytes) {
+            why = "it is larger than " + std::to_string(maxBytes) + " bytes";
+            break;
+        }
+        out.append(buffer, static_cast<size_t>(got));
     }
     ::close(fd);
     if (why) out.clear();

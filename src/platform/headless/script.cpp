@@ -391,7 +391,8 @@ std::optional<std::string> refusedLine(const std::string& line, int number, cons
     c.file = file;
     c.line = number;
     if (line.find('\0') != std::string::npos) return where(c) + ": the line holds a NUL byte";
-    if (line.size() > kLongestLine) return where(c) + ": the line is longer than " + std::to_string(kLongestLine) + " bytes";
+    if (line.size() > kLongestLine)
+        return where(c) + ": the line is longer than " + std::to_string(kLongestLine) + " bytes";
     return std::nullopt;
 }
 
