@@ -2,6 +2,7 @@
 // (play scripts or a text console on standard input), and a text console when there is no display.
 // Built twice: `escape` itself links no window library and hands a run that wants the window over
 // to `escape-window` beside it, the same program with the window.
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +15,7 @@
 #include <sstream>
 
 #include "assets.h"
+#include "folder_lock.h"
 #include "game/game_timeline.h"
 #include "options.h"
 #include "platform/headless/app_host.h"
@@ -45,6 +47,27 @@ std::string startWindowProgram(char** argv) {
 }
 #endif
 
+// A reader that goes away (a pipe into head) does not end the run with its folder left behind:
+// the write fails instead, and outputChecked ends the run. Caught by a handler that does nothing
+// rather than ignored, as a program the game starts (the browser) would inherit an ignored one.
+void catchBrokenPipes() {
+    struct sigaction action {};
+    action.sa_handler = [](int) {};
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGPIPE, &action, nullptr);
+}
+
+// Once standard output cannot be written (its reader gone, a full disk), nothing more of the run
+// can be seen: it ends at once with exit 1, its temporary folder removed. A reader that left is
+// no news; any other reason is said.
+void outputChecked() {
+    if (std::cout) return;
+    const int why = errno;
+    if (why != EPIPE) std::cerr << "escape: cannot write to standard output: " << std::strerror(why) << "\n";
+    escape::TempDataFolder::exitNow(1);
+}
+
 // Reads a play script; an error text when it cannot (a folder, unreadable, over the size cap).
 std::optional<std::string> readScript(const std::filesystem::path& file, std::string& text) {
     constexpr size_t kMaxScriptBytes = 4 * 1024 * 1024;
@@ -67,14 +90,19 @@ std::string trimmed(const std::string& s) {
 }
 
 // The text console: play-script commands from standard input, plus help and quit. After a command
-// that moved the game to another scene, it says which.
+// that moved the game to another scene, it says which. A line no script could hold (endless, or
+// with a NUL byte: not commands at all) ends it.
 int runConsole(headless::AppHost& host, std::istream& in, bool interactive) {
     if (interactive)
         std::cout << "The text console: a play-script command a line; help lists them, quit ends.\n> " << std::flush;
     int n = 0;
     int frame = host.root().currentFrame();
-    for (std::string line; std::getline(in, line);) {
+    for (std::string line; headless::readLine(in, line);) {
         ++n;
+        if (auto err = headless::refusedLine(line, n, "stdin")) {
+            std::cerr << *err << "\n";
+            return 2;
+        }
         const std::string word = trimmed(line);
         if (word == "quit") break;
         if (word == "help") {
@@ -88,6 +116,7 @@ int runConsole(headless::AppHost& host, std::istream& in, bool interactive) {
                 std::cerr << *err << "\n";
                 if (!interactive) return c ? 1 : 2;
             }
+            outputChecked();
             if (!host.running()) return 1;  // a restart that failed
             if (host.root().currentFrame() != frame) {
                 frame = host.root().currentFrame();
@@ -98,6 +127,31 @@ int runConsole(headless::AppHost& host, std::istream& in, bool interactive) {
         if (interactive) std::cout << "> " << std::flush;
     }
     return 0;
+}
+
+// The run's status, once what it wrote is out: output that could not be written fails it.
+int endOfRun(int status) {
+    std::cout.flush();
+    outputChecked();
+    return status;
+}
+
+// One game at a time on a data folder: false, having said why, when the folder cannot be written
+// or another run holds it. On a file system with no locks the run goes on, saying so.
+bool lockDataFolder(escape::FolderLock& lock, const std::filesystem::path& dir) {
+    if (auto err = headless::checkDataFolder(dir)) {
+        std::cerr << "escape: " << *err << "\n";
+        return false;
+    }
+    const auto outcome = lock.take(dir);
+    if (outcome == escape::FolderLock::Outcome::Busy) {
+        std::cerr << "escape: the game is already running with the data folder " << dir.string() << "\n";
+        return false;
+    }
+    if (outcome == escape::FolderLock::Outcome::Unavailable)
+        std::cerr << "escape: cannot lock the data folder (" << lock.why()
+                  << "): a second copy of the game there would not be stopped\n";
+    return true;
 }
 
 bool started(headless::AppHost& host) {
@@ -111,6 +165,7 @@ bool started(headless::AppHost& host) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    catchBrokenPipes();
     escape::Options opt;
     if (auto err = escape::parseOptions(std::vector<std::string>(argv + 1, argv + argc), opt)) {
         std::cerr << "escape: " << *err << "\n" << escape::kUsage << "(escape --help explains each option)\n";
@@ -147,8 +202,12 @@ int main(int argc, char** argv) {
 
     // The runtime's own warnings always reach stderr; the system's trace only with --trace.
     rt::setLogSink([&](std::string_view line) {
-        if (opt.trace) std::cout << line << "\n";
-        else if (line.rfind("[runtime]", 0) == 0) std::cerr << line << "\n";
+        if (opt.trace) {
+            std::cout << line << "\n";
+            outputChecked();
+        } else if (line.rfind("[runtime]", 0) == 0) {
+            std::cerr << line << "\n";
+        }
     });
 
     rt::RuntimeOptions ro;
@@ -195,7 +254,9 @@ int main(int argc, char** argv) {
     }
 
     // A person's play in the window keeps its progress in the per-user data folder; every other
-    // run (headless, a script, a screenshot) starts as a first run in a folder of its own.
+    // run (headless, a script, a screenshot) starts as a first run in a folder of its own. What
+    // killed runs left of theirs goes first.
+    escape::TempDataFolder::removeLeftovers();
     escape::TempDataFolder temp;
     if (!opt.dataDir.empty()) {
         ro.dataDir = opt.dataDir;
@@ -217,11 +278,15 @@ int main(int argc, char** argv) {
         ro.dataDir = temp.path();
         ro.dataOutlivesRun = false;
     }
+    // A temporary folder holds its own lock.
+    escape::FolderLock lock;
+    if (temp.path().empty() && !lockDataFolder(lock, ro.dataDir)) return 1;
 
 #ifdef ESCAPE_WINDOW
     if (inWindow) {
         // A script's run keeps the virtual clock, which the window paces, so that it repeats.
         ro.virtualClock = !opt.script.empty();
+        ro.drawsPictures = true;
         headless::AppHost host(ro, headless::makeGameRoot);
         headless::aliasGameStores(host);
         if (!started(host)) return 1;
@@ -229,7 +294,7 @@ int main(int argc, char** argv) {
         if (!opt.script.empty()) run.script = &commands;
         const int status = sdl::playInWindow(host, run);
         host.stop();
-        return status;
+        return endOfRun(status);
     }
 #endif
 
@@ -245,11 +310,12 @@ int main(int argc, char** argv) {
                 status = 1;
                 break;
             }
+            outputChecked();
             if (host.runtime().exitRequested()) break;
         }
     } else {
         status = runConsole(host, std::cin, ::isatty(0) != 0);
     }
     host.stop();
-    return status;
+    return endOfRun(status);
 }

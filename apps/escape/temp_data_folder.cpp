@@ -4,12 +4,15 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace escape {
 namespace {
@@ -18,8 +21,9 @@ namespace {
 char g_path[4096];
 volatile sig_atomic_t g_armed = 0;
 
-// Signals that end the run, and those of a crash.
-constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// Signals that end the run (with the real-time ones, SIGRTMIN to SIGRTMAX), and those of a crash.
+constexpr int kEndSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2,   SIGALRM, SIGVTALRM,
+                               SIGPROF, SIGXCPU, SIGXFSZ, SIGIO,   SIGPWR,  SIGSTKFLT, SIGSYS};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 struct sigaction g_previous[NSIG];
 
@@ -91,16 +95,53 @@ void setHandlers(bool install) {
         ::sigaction(sig, &action, nullptr);
     };
     for (int sig : kEndSignals) set(sig);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) set(sig);
     for (int sig : kCrashSignals) set(sig);
+}
+
+std::filesystem::path tempBase() {
+    std::error_code ec;
+    auto base = std::filesystem::temp_directory_path(ec);
+    return ec ? "/tmp" : base;
+}
+
+// Whether a name is one mkdtemp gave a run's folder: "escape-" and six letters or digits.
+bool runFolderName(const std::string& name) {
+    constexpr std::string_view prefix = "escape-";
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
+    for (size_t i = prefix.size(); i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    return true;
 }
 
 }  // namespace
 
+void TempDataFolder::removeLeftovers() {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(tempBase(), ec), end; !ec && it != end; it.increment(ec)) {
+        const auto& dir = it->path();
+        if (!runFolderName(dir.filename().string())) continue;
+        struct stat st {};
+        if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) continue;
+        // Held until the folder is gone, so that two starts never remove one folder at once.
+        FolderLock lock;
+        if (lock.takeExisting(dir) != FolderLock::Outcome::Held) continue;
+        std::error_code removed;
+        std::filesystem::remove_all(dir, removed);
+    }
+}
+
+void TempDataFolder::exitNow(int status) {
+    if (g_armed) {
+        g_armed = 0;
+        removeFolder();
+    }
+    ::_exit(status);
+}
+
 std::optional<std::string> TempDataFolder::make() {
     if (!path_.empty()) return std::nullopt;
-    std::error_code ec;
-    auto base = std::filesystem::temp_directory_path(ec);
-    if (ec) base = "/tmp";
+    const auto base = tempBase();
     std::string tmpl = (base / "escape-XXXXXX").string();
     if (tmpl.size() >= sizeof g_path) return "the temporary folder's name is too long: " + tmpl;
     if (!::mkdtemp(tmpl.data()))
@@ -109,6 +150,9 @@ std::optional<std::string> TempDataFolder::make() {
     std::memcpy(g_path, tmpl.c_str(), tmpl.size() + 1);
     setHandlers(true);
     g_armed = 1;
+    // Held from the first moment, so that another start never takes the folder for a leftover. On
+    // a file system with no locks it has no lock file, and so no start removes it either.
+    lock_.takeFresh(path_);
     return std::nullopt;
 }
 

@@ -113,7 +113,7 @@ std::filesystem::path settingsPath(const rt::Runtime& runtime) {
 
 std::optional<std::string> loadSettings(rt::Runtime& runtime) {
     const auto path = settingsPath(runtime);
-    // A few kilobytes in truth; the cap keeps a wrong path (/dev/zero) from eating memory.
+    // A few kilobytes in truth; the cap keeps a wrong path (a huge file) from eating memory.
     constexpr size_t kMaxSettingsBytes = 1024 * 1024;
     std::string text;
     if (auto why = rt::readWholeFile(path, kMaxSettingsBytes, text))

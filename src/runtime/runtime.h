@@ -38,6 +38,7 @@ struct RuntimeOptions {
     bool dataOutlivesRun = true;     // false: the folder goes with the run; saves skip the disk flushes
     std::filesystem::path assetDir;  // assets/ (stage data under stage/)
     bool virtualClock = true;        // headless: time moves only when told
+    bool drawsPictures = false;      // the window: pictures too heavy to draw are refused at the start
     // The device, as the command line gives it.
     std::string os = "android";  // android | ios
     std::string lang = "en";     // UI-language code

@@ -129,10 +129,15 @@ const Json* SaveStore::get(const std::string& key) const {
     return it == data_.end() ? nullptr : &*it;
 }
 
+std::optional<std::string> SaveStore::refusal(const std::string& key) {
+    if (!validUtf8(key)) return "it is not valid UTF-8";
+    return std::nullopt;
+}
+
 void SaveStore::set(const std::string& key, Json value) {
-    // The file is JSON, which holds UTF-8 only: such a key could never be written back.
-    if (!validUtf8(key)) {
-        warn("store '" + name_ + "' refused a key that is not valid UTF-8");
+    // Such a key could never be written back.
+    if (auto why = refusal(key)) {
+        warn("store '" + name_ + "' refused a key: " + *why);
         return;
     }
     data_[key] = std::move(value);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "runtime/json.h"
@@ -26,6 +27,8 @@ public:
 
     // The stored value, or null when the key is absent.
     const Json* get(const std::string& key) const;
+    // Why a key cannot be stored (the file is JSON, which holds UTF-8 only), or nothing.
+    static std::optional<std::string> refusal(const std::string& key);
     bool has(const std::string& key) const { return get(key) != nullptr; }
     void set(const std::string& key, Json value);
     void remove(const std::string& key);

@@ -8,6 +8,7 @@
 #include <set>
 #include <unordered_set>
 #include <sstream>
+#include <string_view>
 #include <unordered_map>
 
 #include "runtime/file_read.h"
@@ -217,9 +218,74 @@ std::optional<std::string> readFile(const std::filesystem::path& p, std::string&
     return std::nullopt;
 }
 
+// A picture is a handful of shapes. Past these the window's rasterizer holds a frame for
+// seconds (a path of 400,000 points took most of a minute), so such a file is refused at the start.
+constexpr size_t kMaxPictureBytes = 64 * 1024;
+constexpr size_t kMaxPicturePoints = 5000;
+
+// How many numbers a path's data or a polygon's points hold: "1.5.5-2e3" is three.
+size_t countNumbers(std::string_view text) {
+    size_t count = 0;
+    bool inNumber = false, dotSeen = false, inExponent = false;
+    char before = ' ';
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            if (!inNumber) {
+                ++count;
+                inNumber = true;
+                dotSeen = inExponent = false;
+            }
+        } else if (c == '.' && !(inNumber && !dotSeen && !inExponent)) {
+            ++count;
+            inNumber = dotSeen = true;
+            inExponent = false;
+        } else if (c == '.') {
+            dotSeen = true;
+        } else if ((c == 'e' || c == 'E') && inNumber && !inExponent) {
+            inExponent = true;
+        } else if (!((c == '-' || c == '+') && inNumber && (before == 'e' || before == 'E'))) {
+            inNumber = false;
+        }
+        before = c;
+    }
+    return count;
+}
+
+// The points of a picture's outlines: the coordinate pairs of its path data (d="...") and of its
+// polygons and polylines (points="..."), what the rasterizer's time grows with.
+size_t pathPoints(std::string_view svg) {
+    size_t numbers = 0;
+    for (size_t at = 0; at < svg.size(); ++at) {
+        if (svg[at] != ' ' && svg[at] != '\t' && svg[at] != '\n' && svg[at] != '\r') continue;
+        size_t value = at + 1;
+        if (svg.compare(value, 1, "d") == 0) value += 1;
+        else if (svg.compare(value, 6, "points") == 0) value += 6;
+        else continue;
+        value = svg.find_first_not_of(" \t\n\r", value);
+        if (value == std::string_view::npos || svg[value] != '=') continue;
+        value = svg.find_first_not_of(" \t\n\r", value + 1);
+        if (value == std::string_view::npos || (svg[value] != '"' && svg[value] != '\'')) continue;
+        const size_t end = std::min(svg.find(svg[value], value + 1), svg.size());
+        numbers += countNumbers(svg.substr(value + 1, end - value - 1));
+        at = end;
+    }
+    return (numbers + 1) / 2;
+}
+
+// What makes a picture file too heavy to draw, or nothing.
+std::optional<std::string> pictureWeight(const std::filesystem::path& file) {
+    std::string svg;
+    if (auto why = readWholeFile(file, kMaxPictureBytes, svg))
+        return "picture file " + file.string() + " cannot be used: " + *why;
+    if (const size_t points = pathPoints(svg); points > kMaxPicturePoints)
+        return "picture file " + file.string() + " cannot be used: it has " + std::to_string(points) +
+               " path points, more than " + std::to_string(kMaxPicturePoints);
+    return std::nullopt;
+}
+
 }  // namespace
 
-std::optional<std::string> StageData::load(const std::filesystem::path& dir, StageData& out) {
+std::optional<std::string> StageData::load(const std::filesystem::path& dir, StageData& out, bool weighPictures) {
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) return "no stage data folder " + dir.string();
     std::vector<std::filesystem::path> files;
@@ -238,12 +304,13 @@ std::optional<std::string> StageData::load(const std::filesystem::path& dir, Sta
         if (!parsed) return f.filename().string() + ": " + parsed.error;
         if (auto err = out.addDocument(*parsed.value, f.filename().string())) return err;
     }
-    return out.checkPictures(dir.parent_path() / "art");
+    return out.checkPictures(dir.parent_path() / "art", weighPictures);
 }
 
-std::optional<std::string> StageData::checkPictures(const std::filesystem::path& artDir) const {
+std::optional<std::string> StageData::checkPictures(const std::filesystem::path& artDir, bool weigh) const {
     // The art folder is listed once (a thousand pictures would be a thousand look-ups): every
-    // picture by its name under the folder, without ".svg".
+    // picture by its name under the folder, without ".svg". Each is weighed on the way when
+    // asked, those only code names too (reading them all is a tenth of a headless start).
     std::unordered_set<std::string> files;
     std::error_code ec;
     const std::string root = artDir.generic_string() + "/";
@@ -255,6 +322,8 @@ std::optional<std::string> StageData::checkPictures(const std::filesystem::path&
         if (name.size() <= root.size() + 4 || name.compare(0, root.size(), root) != 0 ||
             name.compare(name.size() - 4, 4, ".svg") != 0)
             continue;
+        if (weigh)
+            if (auto heavy = pictureWeight(it->path())) return escapeControls(*heavy);
         files.insert(name.substr(root.size(), name.size() - root.size() - 4));
     }
     for (const auto& u : pictureUses_) {

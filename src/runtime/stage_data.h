@@ -91,8 +91,10 @@ struct ClipDef {
 class StageData {
 public:
     // Reads timeline.json and every other *.json of the folder (instances of the main timeline
-    // and library symbols). Returns an error text on failure.
-    static std::optional<std::string> load(const std::filesystem::path& dir, StageData& out);
+    // and library symbols) and checks the pictures; weighPictures in a run that draws them (see
+    // checkPictures). Returns an error text on failure.
+    static std::optional<std::string> load(const std::filesystem::path& dir, StageData& out,
+                                           bool weighPictures = false);
     // Adds the content of one document; used by load and by tests with inline content. The
     // error is one line, naming the file, the instance and the field.
     std::optional<std::string> addDocument(const Json& doc, const std::string& source);
@@ -109,9 +111,10 @@ public:
         std::string picture;
     };
     const std::vector<PictureUse>& pictureUses() const { return pictureUses_; }
-    // The first named picture that is no file artDir/NAME.svg, as an error line; load checks
-    // the art folder beside the stage folder.
-    std::optional<std::string> checkPictures(const std::filesystem::path& artDir) const;
+    // The first named picture that is no file artDir/NAME.svg, as an error line; with weigh,
+    // first the first picture file of artDir too heavy to draw (over 64 KiB, or more than 5,000
+    // path points). load checks the art folder beside the stage folder.
+    std::optional<std::string> checkPictures(const std::filesystem::path& artDir, bool weigh = false) const;
 
     int frameOfLabel(const std::string& label) const;
     // The instance named by a dotted path as it stands on frame `frame` of the main timeline.

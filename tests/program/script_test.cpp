@@ -276,6 +276,12 @@ TEST(Program, ExitCodesSayWhatWentWrong) {
         {"missing.play", "", 2, "cannot read script " + at + "missing.play: No such file or directory"},
         {"huge.play", std::string(5 * 1024 * 1024, '#'), 2,
          "cannot read script " + at + "huge.play: it is larger than 4194304 bytes"},
+        {"wide.play", "wait 100\n#" + std::string(64 * 1024, ' ') + "\n", 2,
+         at + "wide.play:2: the line is longer than 65536 bytes"},
+        {"nul.play", std::string("wait 100\nwait 1\0 00\n", 20), 2, at + "nul.play:2: the line holds a NUL byte"},
+        // A command that did nothing does not pass.
+        {"key.play", "wait 100\nstore progress \xff 1\n", 1,
+         at + "key.play:2: store \"progress\" refused the key: it is not valid UTF-8"},
     };
     for (const auto& c : cases) {
         if (c.file != "missing.play" && c.file != "folder.play") std::ofstream(dir / c.file) << c.text;
@@ -302,9 +308,9 @@ TEST(Program, ExitCodesSayWhatWentWrong) {
                          &out),
               1);
     EXPECT_NE(out.find("settings file"), std::string::npos) << out;
-    // An endless file in their place is refused at its cap, not read on for ever.
+    // An endless device in their place is refused at once, not read on for ever.
     EXPECT_EQ(runProgram("--headless --settings /dev/zero --script " + (dir / "ok.play").string(), &out), 1);
-    EXPECT_NE(out.find("settings file /dev/zero cannot be read: it is larger than 1048576 bytes"), std::string::npos)
+    EXPECT_NE(out.find("settings file /dev/zero cannot be read: it is a device, not a file"), std::string::npos)
         << out;
 }
 

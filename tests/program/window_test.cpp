@@ -403,6 +403,50 @@ TEST(ProgramWindow, APersonsRunSavesInThePerUserDataFolder) {
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
 }
 
+// A second copy of the game started on the same saves (the desktop's menu clicked twice) says in
+// one line that the game is already running and ends, so that it never writes over the first's
+// progress.
+TEST(ProgramWindow, ASecondWindowOnTheSameSavesEndsInOneLine) {
+    rt::testing::TempFolder temp;
+    const auto share = temp.path / "share";
+    const auto tmp = temp.path / "tmp";
+    std::filesystem::create_directories(tmp);
+    const std::string vars = "SDL_VIDEODRIVER=offscreen XDG_DATA_HOME=" + share.string() + " TMPDIR=" + tmp.string();
+    programtest::Running first({}, {"SDL_VIDEODRIVER=offscreen", "XDG_DATA_HOME=" + share.string(),
+                                    "TMPDIR=" + tmp.string(), "ASAN_OPTIONS=detect_leaks=0"});
+    const auto store = share / "escape/Vornet2_pramo_so.store.json";
+    for (int i = 0; i < 300 && !std::filesystem::exists(store); ++i) ::usleep(100000);
+    ASSERT_TRUE(std::filesystem::exists(store)) << first.output();
+    std::string out;
+    EXPECT_EQ(runShell("env " + vars + " " + kNoLeakCheck + kEscape, out), 1);
+    EXPECT_EQ(out, "escape: the game is already running with the data folder " + (share / "escape/").string() + "\n");
+}
+
+// A picture too heavy to draw (past 64 KiB, or past 5,000 path points, which would hold a frame
+// for seconds) stops the window's start in one line naming the file, be it one only the code
+// names (the splash); headless, which draws nothing, never reads it.
+TEST(ProgramWindow, APictureTooHeavyToDrawStopsTheStart) {
+    std::string points = "M0 0";
+    for (int i = 0; i < 5999; ++i) points += " L1 2";
+    struct Case {
+        std::string svg, why;
+    } cases[] = {
+        {"<svg><path d=\"" + points + "\"/></svg>", "it has 6000 path points, more than 5000"},
+        {"<svg><!--" + std::string(70 * 1024, ' ') + "--></svg>", "it is larger than 65536 bytes"},
+    };
+    for (const auto& c : cases) {
+        Folder f;
+        const auto splash = f.path / "assets/art/shell/splash.svg";
+        std::ofstream(splash, std::ios::trunc) << c.svg;
+        std::ofstream(f.path / "t.play") << "wait 100\n";
+        const std::string run = f.args() + " --script " + (f.path / "t.play").string();
+        std::string out;
+        EXPECT_EQ(runShell("env SDL_VIDEODRIVER=offscreen " + kNoLeakCheck + kEscape + " " + run, out), 1) << out;
+        EXPECT_EQ(out, "escape: stage data: picture file " + splash.string() + " cannot be used: " + c.why + "\n");
+        EXPECT_EQ(runShell(kEscape + " --headless " + run, out), 0) << out;
+    }
+}
+
 // With no sound card the run says so in its one line, not in the sound library's eight (a run at
 // speed 1 has sound).
 TEST(ProgramWindow, NoSoundCardIsOneLine) {

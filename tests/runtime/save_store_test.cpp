@@ -103,7 +103,7 @@ TEST(SaveStoreTest, AKeyThatIsNotUtf8IsRefusedAndAFlushNeverThrows) {
     auto& s = stores.open("s");
     LogCapture log;
     s.set("\xff\xfe", 5);
-    EXPECT_TRUE(log.contains("refused a key that is not valid UTF-8"));
+    EXPECT_TRUE(log.contains("refused a key: it is not valid UTF-8"));
     EXPECT_EQ(s.get("\xff\xfe"), nullptr);
     s.set("text", std::string("bad \xc3 bytes"));
     s.set("levelsUnlocked", 3);

@@ -265,6 +265,51 @@ TEST(StageDataTest, PicturesAreReadAndEachNamedOneMustExist) {
     fs::remove_all(root);
 }
 
+// A run that draws the pictures refuses at the start, in one line naming the file, one too heavy
+// to draw: over 64 KiB, or with more than 5,000 points in its paths however they are written. A
+// run that draws nothing does not read them.
+TEST(StageDataTest, APictureTooHeavyToDrawIsRefusedWhereThePicturesAreDrawn) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(testing::TempDir()) / ("heavy_pictures_" + std::to_string(getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "stage");
+    fs::create_directories(root / "art/room");
+    std::ofstream(root / "stage/timeline.json") << R"({"frameCount": 1, "instances": [
+      {"name": "wall", "kind": "shape", "rect": [0, 0, 10, 10], "picture": "room/wall"}]})";
+    auto repeat = [](const std::string& s, int n) {
+        std::string all;
+        for (int i = 0; i < n; ++i) all += s;
+        return all;
+    };
+    auto path = [](const std::string& d) { return "<svg viewBox=\"0 0 10 10\"><path d=\"" + d + "\"/></svg>"; };
+    const std::string picture = (root / "art/room/wall.svg").string();
+    const std::string points = "cannot be used: it has 6000 path points, more than 5000";
+    struct Case {
+        std::string svg, refused;
+    } cases[] = {
+        {path("M0 0" + repeat(" L1 2", 4999)), ""},
+        {path("M0 0" + repeat(" L1 2", 5999)), points},
+        {path("M0,0 1,1" + repeat("l.5.5-1e-1-2E+1", 2999) + "z"), points},
+        {"<svg>\n<polygon fill='red'\n points = '" + repeat("1,2 ", 6000) + "'/></svg>", points},
+        {"<svg><rect width=\"1\" height=\"1\"/><!--" + std::string(70 * 1024, ' ') + "--></svg>",
+         "cannot be used: it is larger than 65536 bytes"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(picture, std::ios::trunc) << c.svg;
+        StageData drawn;
+        const auto err = StageData::load(root / "stage", drawn, true);
+        if (c.refused.empty()) {
+            EXPECT_FALSE(err) << *err;
+        } else {
+            ASSERT_TRUE(err) << c.svg.substr(0, 80);
+            EXPECT_EQ(*err, "picture file " + picture + " " + c.refused);
+        }
+        StageData headless;
+        EXPECT_FALSE(StageData::load(root / "stage", headless)) << "read only where pictures are drawn";
+    }
+    fs::remove_all(root);
+}
+
 // Every instance a player sees in the shipped content is drawn as a picture: buttons, shapes,
 // containers and clips on each of their frames (a clip's frame shows its own picture or its
 // instance's), text fields aside. A clip that only groups children, and a frame that shows

@@ -58,7 +58,7 @@ std::optional<std::string> AppHost::start() {
         runtime_->setBeforeFrameHook([runtime = runtime_.get()] {
             if (auto* web = runtime->findService<rt::WebClient>()) web->waitForInFlight(kWebWaitPerRequest);
         });
-    if (auto err = rt::StageData::load(options_.assetDir / "stage", runtime_->stageData()))
+    if (auto err = rt::StageData::load(options_.assetDir / "stage", runtime_->stageData(), options_.drawsPictures))
         return "stage data: " + *err;
     // The framework's deployment settings are read afresh at each start, before the root exists.
     if (auto err = fw::loadSettings(*runtime_)) return *err;

@@ -9,7 +9,9 @@
 #include <sstream>
 
 #include "runtime/dialogs.h"
+#include "runtime/file_read.h"
 #include "runtime/log.h"
+#include "runtime/save_store.h"
 
 namespace headless {
 namespace {
@@ -265,12 +267,13 @@ CommandResult cmdExpectHidden(AppHost& host, const std::vector<std::string>& a) 
 CommandResult cmdExpectStored(AppHost& host, const std::vector<std::string>& a) {
     const std::string store = host.storeName(a[0]);
     const auto file = host.runtime().stores().fileFor(store);
-    std::ifstream in(file, std::ios::binary);
     rt::Json data = rt::Json::object();
-    if (in) {
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        auto parsed = rt::parseJson(ss.str());
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+        std::string text;
+        if (auto why = rt::readWholeFile(file, rt::SaveStore::kMaxStoreBytes, text))
+            return "store " + inQuotes(a[0]) + " on disk cannot be read: " + *why;
+        auto parsed = rt::parseJson(text);
         if (!parsed || !parsed.value->is_object()) return "store " + inQuotes(a[0]) + " on disk does not parse";
         data = *parsed.value;
     }
@@ -283,6 +286,7 @@ CommandResult cmdExpectStored(AppHost& host, const std::vector<std::string>& a) 
 }
 
 CommandResult cmdStore(AppHost& host, const std::vector<std::string>& a) {
+    if (auto why = rt::SaveStore::refusal(a[1])) return "store " + inQuotes(a[0]) + " refused the key: " + *why;
     auto& store = host.runtime().stores().open(host.storeName(a[0]));
     store.set(a[1], scriptValue(a[2]));
     if (!store.flush()) return "store " + inQuotes(a[0]) + " could not be written";
@@ -418,11 +422,40 @@ std::optional<std::string> parseLine(const std::string& raw, int number, std::op
     return std::nullopt;
 }
 
+bool readLine(std::istream& in, std::string& line) {
+    line.clear();
+    // As getline does: what was written to the tied output (the console's prompt) is shown first.
+    const std::istream::sentry ready(in, true);
+    if (!ready) return false;
+    auto* buffer = in.rdbuf();
+    for (;;) {
+        const auto c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return !line.empty();
+        }
+        if (c == '\n') return true;
+        line += static_cast<char>(c);
+        if (c == '\0' || line.size() > kLongestLine) return true;
+    }
+}
+
+std::optional<std::string> refusedLine(const std::string& line, int number, const std::string& file) {
+    Command c;
+    c.file = file;
+    c.line = number;
+    if (line.find('\0') != std::string::npos) return where(c) + ": the line holds a NUL byte";
+    if (line.size() > kLongestLine)
+        return where(c) + ": the line is longer than " + std::to_string(kLongestLine) + " bytes";
+    return std::nullopt;
+}
+
 std::optional<std::string> parseScript(const std::string& text, std::vector<Command>& out, const std::string& file) {
     std::istringstream in(text);
     int n = 0;
     for (std::string line; std::getline(in, line);) {
         ++n;
+        if (auto err = refusedLine(line, n, file)) return err;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::optional<Command> c;
         if (auto err = parseLine(line, n, c, file)) return err;

@@ -61,8 +61,17 @@ public:
 // Where a command stands, as its messages begin: "FILE:N", or "line N" with no file.
 std::string where(const Command& c);
 
-// Parses a whole script read from file. On a line that cannot be parsed, returns its error
-// ("FILE:N: ...").
+// The longest line a script or the console takes, in bytes: a command is a few words.
+constexpr size_t kLongestLine = 64 * 1024;
+// Reads one line of the console's input (without its end), reading no further than past
+// kLongestLine bytes or up to a NUL byte, so that an endless input (/dev/zero) is refused at once
+// rather than read whole; false at the end of the input.
+bool readLine(std::istream& in, std::string& line);
+// What makes a line as read no line of a script: too long, or a NUL byte in it ("FILE:N: ...").
+std::optional<std::string> refusedLine(const std::string& line, int number, const std::string& file);
+
+// Parses a whole script read from file. On a line that is refused or cannot be parsed, returns
+// its error ("FILE:N: ...").
 std::optional<std::string> parseScript(const std::string& text, std::vector<Command>& out,
                                        const std::string& file = {});
 std::optional<std::string> parseLine(const std::string& line, int number, std::optional<Command>& out,
