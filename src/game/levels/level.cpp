@@ -168,12 +168,7 @@ rt::MovieClip& Level::clip(std::string_view path) {
 }
 
 mechanisms::PlayEffect Level::effects() {
-    return [this](std::string_view name) {
-        if (auto fx = effectNamed(name))
-            game_.sound.play(*fx);
-        else
-            rt::warn("no effect sound " + std::string(name));
-    };
+    return [this](Fx fx) { game_.sound.play(fx); };
 }
 
 }  // namespace game

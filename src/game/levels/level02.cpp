@@ -34,8 +34,10 @@ Level02::Level02(GameTimeline& game)
     }};
     // The plate's restore, its checker and its screws come before the back button.
     scenes[kPlateScene - 1] = {[this] {
-                                   plate_.install({&clip(kScrews[0]), &clip(kScrews[1]), &clip(kScrews[2]),
-                                                   &clip(kScrews[3])});
+                                   const std::array<rt::MovieClip*, 4> screws = {
+                                       &clip(kScrews[0]), &clip(kScrews[1]), &clip(kScrews[2]), &clip(kScrews[3])};
+                                   plate_.restore(screws);
+                                   plate_.install(screws);
                                    setUpHotspots(kPlateScene);
                                },
                                [this] { plate_.teardown(); }};
@@ -186,7 +188,7 @@ mechanisms::ScrewPlate::Config Level02::screwPlate() {
             .done = LV2vetsuKaas,
             .toolSelected = [this] { return inventory.lit(kTool); },
             .useTool = [this] { inventory.use(kTool); },
-            .completionSound = "concrMove",
+            .completionSound = Fx::concrMove,
             .leave = [this] { leave(Target::next()); },
             .play = effects()};
 }

@@ -86,6 +86,7 @@ Level03::Level03(GameTimeline& game)
     // The eraser comes after the back button's listener.
     scenes[kDirtScene - 1] = {[this] {
                                   setUpHotspots(kDirtScene);
+                                  eraser_.restore(part(kDirt));
                                   eraser_.install(part(kDirt), game_);
                               },
                               [this] { eraser_.teardown(); }};

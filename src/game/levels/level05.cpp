@@ -232,7 +232,7 @@ void Level05::LV5fr18_end() {
 mechanisms::DialLock::Config Level05::chestLock() {
     return {.frames = 3,
             .answer = {3, 2, 1, 3},
-            .dialSound = "swis",
+            .dialSound = Fx::swis,
             .gate = [this] { return LV5polenud; },
             .solved = [this] { return LV5lahendatud; },
             .onOpen = [this] { LV5kass(); },

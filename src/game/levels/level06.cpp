@@ -285,7 +285,7 @@ void Level06::LV6fr24_fnc() {
 mechanisms::DialLock::Config Level06::clockLock() {
     return {.frames = 12,
             .answer = {4, 7},
-            .dialSound = "swis",
+            .dialSound = Fx::swis,
             .gate = {},
             .solved = [this] { return LV6seierid; },
             .onOpen =

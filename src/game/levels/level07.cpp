@@ -167,7 +167,7 @@ void Level07::LV7fr11_end() {
 mechanisms::DialLock::Config Level07::boxLock() {
     return {.frames = 10,
             .answer = {6, 10, 4, 9},
-            .dialSound = "swis",
+            .dialSound = Fx::swis,
             .gate = [this] { return LV7tekike; },
             .solved = {},
             .onOpen = [this] { LV7pok(); },

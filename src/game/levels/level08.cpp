@@ -57,7 +57,7 @@ Level08::Level08(GameTimeline& game)
       panel_({.openerAllowed = [this] { return !LV8onoff; }, .play = effects()}, sceneListeners()),
       television_(televisionLock(), sceneListeners()),
       picture_({.startAngles = {180, -90, -90, 90, 180, 180, 90, -90, 90, 90, 180, -90},
-                .tapSound = "scratch",
+                .tapSound = Fx::scratch,
                 .gate = [this] { return !LV8maal; },
                 .onSolved =
                     [this] {
@@ -241,7 +241,7 @@ mechanisms::DialLock::Config Level08::televisionLock() {
     for (int digit : kTelevisionCode) answer.push_back(digit + 1);
     return {.frames = 10,
             .answer = answer,
-            .dialSound = "swis",
+            .dialSound = Fx::swis,
             .gate = [this] { return LV8lamp; },
             .solved = [this] { return LV8onoff; },
             .onOpen =

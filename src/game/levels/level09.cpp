@@ -285,7 +285,10 @@ void Level09::setUpLock() {
 // The open box shows the room's hub view 2 from now on; the screws taken out before stay out.
 void Level09::setUpPlate() {
     LV9uusVaartus = true;
-    plate_.install({&clip(kScrews[0]), &clip(kScrews[1]), &clip(kScrews[2]), &clip(kScrews[3])});
+    const std::array<rt::MovieClip*, 4> screws = {&clip(kScrews[0]), &clip(kScrews[1]), &clip(kScrews[2]),
+                                                  &clip(kScrews[3])};
+    plate_.restore(screws);
+    plate_.install(screws);
     setUpHotspots(kPlateScene);
 }
 
@@ -293,7 +296,7 @@ void Level09::setUpPlate() {
 mechanisms::DialLock::Config Level09::boxLock() {
     return {.frames = 10,
             .answer = {std::begin(kBoxAnswer), std::end(kBoxAnswer)},
-            .dialSound = "swis",
+            .dialSound = Fx::swis,
             .gate = {},
             .solved = [this] { return LV9karpLahti; },
             .onOpen =
@@ -313,7 +316,7 @@ mechanisms::DialLock::Config Level09::boxLock() {
 mechanisms::DialLock::Config Level09::sevenDials() {
     return {.frames = 11,
             .answer = {std::begin(kLockAnswer), std::end(kLockAnswer)},
-            .dialSound = "swis",
+            .dialSound = Fx::swis,
             .gate = [this] { return LV9item4 && LV9item5; },
             .solved = {},
             .onOpen =
@@ -334,7 +337,7 @@ mechanisms::ScrewPlate::Config Level09::screwPlate() {
             .done = LV9kast,
             .toolSelected = [this] { return inventory.lit(kScrewdriver); },
             .useTool = [this] { inventory.use(kScrewdriver); },
-            .completionSound = "liiguta_midagi",
+            .completionSound = Fx::liiguta_midagi,
             .leave = [this] { leave(Target::next()); },
             .play = effects()};
 }

@@ -67,7 +67,7 @@ Level10::Level10(GameTimeline& game)
       eye_(kEye, LV10silm),
       posts_({.frames = 9,
               .answer = {5, 3, 9, 7},
-              .dialSound = "liiguta",
+              .dialSound = Fx::liiguta,
               .gate = [this] { return LV10tellis; },
               .solved = [this] { return LV10maasAuk; },
               .onOpen =

@@ -27,7 +27,7 @@ constexpr int kJoinedPaper = 4, kPaperExamined = 5, kBoxKey = 7, kBoxKeyUsed = 8
 Level11::Level11(GameTimeline& game)
     : Level(game, 11),
       tiles_({.startAngles = {180, -90, -90, 90, 180, 180, 90, -90, 90, 90, 180, -90, 90, 180, -90, -90, 90, -90, 180, -90},
-              .tapSound = "puzzleVahetus",
+              .tapSound = Fx::puzzleVahetus,
               .gate = {},
               .onSolved =
                   [this] {

@@ -97,6 +97,7 @@ Level12::Level12(GameTimeline& game)
     auto scene = [&scenes](int k) -> Scene& { return scenes[static_cast<size_t>(k - 1)]; };
     scene(kErasers) = {[this] {
                            setUpHotspots(kErasers);
+                           eraser_.restore(part("LV12maskee"));
                            eraser_.install(part("LV12maskee"), game_);
                        },
                        [this] { eraser_.teardown(); }};

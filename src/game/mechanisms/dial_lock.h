@@ -21,7 +21,7 @@ public:
         int frames = 10;
         // One frame per dial, each within 1..frames.
         std::vector<int> answer;
-        std::string dialSound = "swis";
+        Fx dialSound = Fx::swis;
         Condition gate;
         // The done test: true once the lock is solved, which keeps the checker from acting.
         Condition solved;
@@ -30,6 +30,10 @@ public:
         // Called after each turn with the dial's index and new frame (a dial driving a number).
         std::function<void(size_t dial, int frame)> onTurn;
         PlayEffect play;
+        // The names of the dials' tap handler and of the frame checker, as the level's story gives
+        // them: one name for every dial ("kohv"), or one per dial ("kohhv1" to "kohhv4").
+        std::vector<std::string> dialHandlers = {};
+        std::string checker = {};
     };
     struct Dial {
         rt::MovieClip* clip = nullptr;
@@ -37,7 +41,8 @@ public:
     };
 
     // Refuses (std::invalid_argument) a lock whose answer its dials can never show, so that a
-    // typo in an answer fails at once instead of leaving a room unsolvable.
+    // typo in an answer fails at once instead of leaving a room unsolvable, and dial handler
+    // names that are neither one nor one per dial.
     DialLock(Config config, SceneListeners& listeners);
     DialLock(const DialLock&) = delete;
     DialLock& operator=(const DialLock&) = delete;
@@ -54,6 +59,8 @@ public:
     // Every dial (and its mirror) to one frame, which may lie past the turning range (level 11's
     // success shows its dials on a fifth frame, where a tap no longer turns them).
     void setDialsTo(int frame);
+    // The answer frames, dial 1 first: what a solved lock's restore shows.
+    const std::vector<int>& answer() const { return config_.answer; }
 
 private:
     bool showsAnswer() const;

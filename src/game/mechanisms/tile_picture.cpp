@@ -41,9 +41,9 @@ void TilePicture::install(const std::vector<rt::DisplayObject*>& tiles) {
         tiles_.back()->rotation = config_.startAngles[i];
     }
     for (auto& tile : tiles_)
-        listeners_.add(*tile, rt::events::MouseDown, {"tile", this},
+        listeners_.add(*tile, rt::events::MouseDown, {config_.tileHandler, this},
                        [this, t = tile.get()](rt::Event&) { turn(*t); });
-    listeners_.add(rt::Runtime::current().stage(), rt::events::EnterFrame, {"tile picture checker", this},
+    listeners_.add(rt::Runtime::current().stage(), rt::events::EnterFrame, {config_.checker, this},
                    [this](rt::Event&) { check(); });
 }
 

@@ -17,11 +17,15 @@ public:
     struct Config {
         // One per tile, each 0, 90, 180 or -90.
         std::vector<double> startAngles;
-        std::string tapSound;
+        Fx tapSound;
         Condition gate;
         // The completion steps, then the scene teardown and the move, in the level's order.
         Action onSolved;
         PlayEffect play;
+        // The names of the tiles' one tap handler and of the frame checker, as the level's story
+        // gives them.
+        std::string tileHandler = {};
+        std::string checker = {};
     };
 
     // Refuses (std::invalid_argument) a start angle that a tap could never bring to 0.

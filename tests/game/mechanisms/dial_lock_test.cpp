@@ -189,6 +189,17 @@ TEST(DialLockAnswer, AnAnswerItsDialsCanNeverShowIsRefusedAtConstruction) {
     }
 }
 
+TEST(DialLockAnswer, DialHandlersAreOneNameForEveryDialOrOnePerDial) {
+    SceneListeners listeners;
+    for (size_t names : {0u, 1u, 2u, 3u, 4u}) {
+        DialLock::Config config;
+        config.answer = {1, 2, 3};
+        config.dialHandlers.assign(names, "kohv");
+        if (names == 2 || names == 4) EXPECT_THROW(DialLock(config, listeners), std::invalid_argument) << names;
+        else EXPECT_NO_THROW(DialLock(config, listeners)) << names;
+    }
+}
+
 TEST_F(DialLockTest, InstallRefusesADialCountThatDiffersFromTheAnswer) {
     EXPECT_THROW(lock->install({{&clip("nu1")}, {&clip("nu2")}}), std::invalid_argument);
 }
