@@ -28,8 +28,8 @@ Level01::Level01(GameTimeline& game)
     for (int slot : {4, 5}) inventory.setRule(slot, {.selectSounds = Fx::swis, .deselectSounds = Fx::swis});
 
     std::vector<Scene> scenes;
-    for (int k = 1; k <= kScenes; ++k) scenes.push_back({[this, k] { setUpHotspots(k); }});
-    scenes[kSafeScene - 1] = {[this] {
+    for (int k = 1; k <= kScenes; ++k) scenes.push_back({k, [this, k] { setUpHotspots(k); }});
+    scenes[kSafeScene - 1] = {kSafeScene, [this] {
                                   setUpHotspots(kSafeScene);
                                   setUpSafe();
                               },

@@ -27,13 +27,13 @@ Level02::Level02(GameTimeline& game)
     : Level(game, 2), plate_(screwPlate(), sceneListeners()) {
     defineHotspots(hotspotTable());
     std::vector<Scene> scenes;
-    for (int k = 1; k <= kScenes; ++k) scenes.push_back({[this, k] { setUpHotspots(k); }});
-    scenes[kPumpScene - 1] = {[this] {
+    for (int k = 1; k <= kScenes; ++k) scenes.push_back({k, [this, k] { setUpHotspots(k); }});
+    scenes[kPumpScene - 1] = {kPumpScene, [this] {
         kontraCH9();
         setUpHotspots(kPumpScene);
     }};
     // The plate's restore, its checker and its screws come before the back button.
-    scenes[kPlateScene - 1] = {[this] {
+    scenes[kPlateScene - 1] = {kPlateScene, [this] {
                                    const std::array<rt::MovieClip*, 4> screws = {
                                        &clip(kScrews[0]), &clip(kScrews[1]), &clip(kScrews[2]), &clip(kScrews[3])};
                                    plate_.restore(screws);

@@ -66,36 +66,36 @@ Level03::Level03(GameTimeline& game)
         inventory.setRule(slot, {.combination = Combination{.partner = partner, .partnerState = std::nullopt}});
 
     std::vector<Scene> scenes;
-    for (int k = 1; k <= kScenes; ++k) scenes.push_back({[this, k] { setUpHotspots(k); }});
+    for (int k = 1; k <= kScenes; ++k) scenes.push_back({k, [this, k] { setUpHotspots(k); }});
     for (int k = 1; k <= 4; ++k)
-        scenes[k - 1] = {[this, k] {
+        scenes[k - 1] = {k, [this, k] {
             LV3lajata(kSpot);
             setUpHotspots(k);
         }};
-    scenes[kHub4 - 1] = {[this] {
+    scenes[kHub4 - 1] = {kHub4, [this] {
         LV3lajata(kSpot2);
         setUpHotspots(kHub4);
     }};
     // Scene 7's frame has no script.
-    scenes[6] = {};
-    scenes[kDeskScene - 1] = {[this] { setUpComputer(); },
+    scenes[6] = {7, {}};
+    scenes[kDeskScene - 1] = {kDeskScene, [this] { setUpComputer(); },
                               [this] {
                                   computerPanel_.teardown();
                                   computerLock_.teardown();
                               }};
     // The eraser comes after the back button's listener.
-    scenes[kDirtScene - 1] = {[this] {
+    scenes[kDirtScene - 1] = {kDirtScene, [this] {
                                   setUpHotspots(kDirtScene);
                                   eraser_.restore(part(kDirt));
                                   eraser_.install(part(kDirt), game_);
                               },
                               [this] { eraser_.teardown(); }};
-    scenes[kBoxScene - 1] = {[this] { setUpBox(); },
+    scenes[kBoxScene - 1] = {kBoxScene, [this] { setUpBox(); },
                              [this] {
                                  boxPanel_.teardown();
                                  boxLock_.teardown();
                              }};
-    scenes[kOpenBoxScene - 1] = {[this] {
+    scenes[kOpenBoxScene - 1] = {kOpenBoxScene, [this] {
         LV3checkH16();
         setUpHotspots(kOpenBoxScene);
     }};

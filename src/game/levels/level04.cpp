@@ -42,24 +42,24 @@ Level04::Level04(GameTimeline& game) : Level(game, 4) {
     inventory.setRule(kStick, {.combination = Combination{.partner = kMatches}});
 
     std::vector<Scene> scenes;
-    for (int k = 1; k <= kScenes; ++k) scenes.push_back({[this, k] { setUpHotspots(k); }});
-    scenes[kHub1 - 1] = {[this] {
+    for (int k = 1; k <= kScenes; ++k) scenes.push_back({k, [this, k] { setUpHotspots(k); }});
+    scenes[kHub1 - 1] = {kHub1, [this] {
         setUpHotspots(kHub1);
         LV4checkCH1();
         tap("LV4tikud", "LV4tikud_fnc", [this] { LV4tikud_fnc(); });
         soovituslik();
     }};
-    scenes[kHub2 - 1] = {[this] {
+    scenes[kHub2 - 1] = {kHub2, [this] {
         LV4checkCH1();
         setUpHotspots(kHub2);
         tap("LV4tikud", "LV4tikud_fnc", [this] { LV4tikud_fnc(); });
     }};
-    scenes[kDoorOpen - 1] = {[this] {
+    scenes[kDoorOpen - 1] = {kDoorOpen, [this] {
         clip("LV4tuli_big").gotoAndStop(kAshes);
         part("LV4tikud").visible = false;
         setUpHotspots(kDoorOpen);
     }};
-    scenes[kFire - 1] = {[this] {
+    scenes[kFire - 1] = {kFire, [this] {
                              LV4checkCH18();
                              setUpHotspots(kFire);
                              tap("LV4tuli", "LV4tuli_fnc", [this] { LV4tuli_fnc(); });

@@ -30,24 +30,24 @@ Level05::Level05(GameTimeline& game)
     : Level(game, 5), dials_(chestLock(), sceneListeners()) {
     defineHotspots(hotspotTable());
     std::vector<Scene> scenes;
-    for (int k = 1; k <= kScenes; ++k) scenes.push_back({[this, k] { setUpHotspots(k); }});
-    scenes[0] = {[this] {
+    for (int k = 1; k <= kScenes; ++k) scenes.push_back({k, [this, k] { setUpHotspots(k); }});
+    scenes[0] = {1, [this] {
         part("LV5chestSisu").visible = false;
         setUpHotspots(1);
         LV5checkCH1();
     }};
-    scenes[1] = {[this] {
+    scenes[1] = {2, [this] {
         part("LV5chestSisu").visible = true;
         LV5checkCH2();
         setUpHotspots(2);
     }};
-    scenes[2] = {[this] {
+    scenes[2] = {3, [this] {
         part("LV5chestSisu").visible = true;
         LV5checkCH3();
         setUpHotspots(3);
     }};
-    scenes[kChestScene - 1] = {[this] { setUpChest(); }, [this] { dials_.teardown(); }};
-    scenes[kPourScene - 1] = {[this] {
+    scenes[kChestScene - 1] = {kChestScene, [this] { setUpChest(); }, [this] { dials_.teardown(); }};
+    scenes[kPourScene - 1] = {kPourScene, [this] {
         // The pour comes to rest on the chest key by itself.
         auto& pour = clip("LV5valamine");
         pour.addFrameScript(kPoured, [&pour] { pour.stop(); });

@@ -49,30 +49,30 @@ Level06::Level06(GameTimeline& game)
         kShaft, {.selectable = Selectable::states({kHeld, kPickaxe}), .combination = Combination{.partner = kHead}});
 
     std::vector<Scene> scenes;
-    for (int k = 1; k <= kScenes; ++k) scenes.push_back({[this, k] { setUpHotspots(k); }});
+    for (int k = 1; k <= kScenes; ++k) scenes.push_back({k, [this, k] { setUpHotspots(k); }});
     // The hub views' restore runs after their listeners are added.
     for (int hub : {1, 2})
-        scenes[static_cast<size_t>(hub - 1)] = {[this, hub] {
+        scenes[static_cast<size_t>(hub - 1)] = {hub, [this, hub] {
             setUpHotspots(hub);
             restoreLeg();
         }};
     // The door opens only after the sawing, so its view shows the leg sawn off.
-    scenes[2] = {[this] {
+    scenes[2] = {3, [this] {
         clip("LV6tJalg").gotoAndStop(kLegSawnOff);
         setUpHotspots(3);
     }};
-    scenes[kClockScene - 1] = {[this] {
+    scenes[kClockScene - 1] = {kClockScene, [this] {
                                    LV6voodiAll = false;
                                    if (!LV6seierid) untappable("GOLV6fr4_2");
                                    setUpHotspots(kClockScene);
                                    setUpClock();
                                },
                                [this] { clock_.teardown(); }};
-    scenes[kOpenScene - 1] = {[this] {
+    scenes[kOpenScene - 1] = {kOpenScene, [this] {
         LV6voodiAll = true;
         setUpHotspots(kOpenScene);
     }};
-    scenes[kFloorScene - 1] = {[this] {
+    scenes[kFloorScene - 1] = {kFloorScene, [this] {
                                    floor_.show(game_);
                                    setUpHotspots(kFloorScene);
                                },

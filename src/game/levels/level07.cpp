@@ -47,13 +47,13 @@ Level07::Level07(GameTimeline& game)
     inventory.setRule(kNote, {.selectable = Selectable::none(), .examined = ExaminedView{.held = kHeld}});
 
     std::vector<Scene> scenes;
-    for (int k = 1; k <= kScenes; ++k) scenes.push_back({[this, k] { setUpHotspots(k); }});
-    scenes[kBoxScene - 1] = {[this] {
+    for (int k = 1; k <= kScenes; ++k) scenes.push_back({k, [this, k] { setUpHotspots(k); }});
+    scenes[kBoxScene - 1] = {kBoxScene, [this] {
                                  setUpBox();
                                  setUpHotspots(kBoxScene);
                              },
                              [this] { tearDownBox(); }};
-    scenes[kNoorScene - 1] = {[this] {
+    scenes[kNoorScene - 1] = {kNoorScene, [this] {
         LV7checkCH17();
         setUpHotspots(kNoorScene);
     }};

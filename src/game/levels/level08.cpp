@@ -79,20 +79,20 @@ Level08::Level08(GameTimeline& game)
                                 .own = [this](rt::Event&) { return LV8openPult(); }});
 
     std::vector<Scene> scenes;
-    for (int k = 1; k <= kScenes; ++k) scenes.push_back({[this, k] { setUpHotspots(k); }});
+    for (int k = 1; k <= kScenes; ++k) scenes.push_back({k, [this, k] { setUpHotspots(k); }});
     for (int hub = 1; hub <= kDoorOpen; ++hub)
-        scenes[static_cast<size_t>(hub - 1)] = {[this, hub] {
+        scenes[static_cast<size_t>(hub - 1)] = {hub, [this, hub] {
             if (hub == 1) hidePult();
             LV8hubRestore();
             setUpHotspots(hub);
         }};
-    scenes[kTelevision - 1] = {[this] { setUpTelevision(); },
+    scenes[kTelevision - 1] = {kTelevision, [this] { setUpTelevision(); },
                                [this] {
                                    panel_.teardown();
                                    television_.teardown();
                                }};
-    scenes[kPicture - 1] = {[this] { setUpPicture(); }, [this] { picture_.teardown(); }};
-    scenes[kSafe - 1] = {[this] { setUpSafe(); }, [this] { keypad_.teardown(); }};
+    scenes[kPicture - 1] = {kPicture, [this] { setUpPicture(); }, [this] { picture_.teardown(); }};
+    scenes[kSafe - 1] = {kSafe, [this] { setUpSafe(); }, [this] { keypad_.teardown(); }};
     defineScenes(std::move(scenes));
 }
 

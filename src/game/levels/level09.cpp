@@ -64,38 +64,38 @@ Level09::Level09(GameTimeline& game)
                                                           .returnSounds = {Fx::pabKrab, Fx::valikItemBC}}});
 
     std::vector<Scene> scenes;
-    for (int k = 1; k <= kScenes; ++k) scenes.push_back({[this, k] { setUpHotspots(k); }});
+    for (int k = 1; k <= kScenes; ++k) scenes.push_back({k, [this, k] { setUpHotspots(k); }});
     auto scene = [&scenes](int k) -> Scene& { return scenes[static_cast<size_t>(k - 1)]; };
     // Hub view 1's restore comes after its listeners.
-    scene(1) = {[this] {
+    scene(1) = {1, [this] {
         setUpHotspots(1);
         LV9checkCH1();
     }};
-    scene(2) = {[this] {
+    scene(2) = {2, [this] {
         LV9checkCH2();
         setUpHotspots(2);
     }};
-    scene(kBoxScene) = {[this] { setUpBox(); },
+    scene(kBoxScene) = {kBoxScene, [this] { setUpBox(); },
                         [this] {
                             boxPanel_.teardown();
                             boxLock_.teardown();
                         }};
-    scene(kPlateScene) = {[this] { setUpPlate(); }, [this] { plate_.teardown(); }};
+    scene(kPlateScene) = {kPlateScene, [this] { setUpPlate(); }, [this] { plate_.teardown(); }};
     for (int k : {kKeyScene, kEmptyBoxScene})
-        scene(k) = {[this, k] {
+        scene(k) = {k, [this, k] {
             LV9uusVaartus = true;
             setUpHotspots(k);
         }};
-    scene(kLockScene) = {[this] { setUpLock(); },
+    scene(kLockScene) = {kLockScene, [this] { setUpLock(); },
                          [this] {
                              lockPanel_.teardown();
                              lock_.teardown();
                          }};
-    scene(kNote5Scene) = {[this] {
+    scene(kNote5Scene) = {kNote5Scene, [this] {
         LV9checkCH18();
         setUpHotspots(kNote5Scene);
     }};
-    scene(kNote4Scene) = {[this] {
+    scene(kNote4Scene) = {kNote4Scene, [this] {
         LV9checkCH20();
         setUpHotspots(kNote4Scene);
     }};

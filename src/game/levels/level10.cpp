@@ -90,23 +90,23 @@ Level10::Level10(GameTimeline& game)
                                     .selectGate = [this] { return inventory.state(kSlot4) != 3; }});
 
     std::vector<Scene> scenes;
-    for (int k = 1; k <= kScenes; ++k) scenes.push_back({[this, k] { setUpHotspots(k); }});
+    for (int k = 1; k <= kScenes; ++k) scenes.push_back({k, [this, k] { setUpHotspots(k); }});
     auto scene = [&scenes](int k) -> Scene& { return scenes[static_cast<size_t>(k - 1)]; };
     // The eye keeps its frame: the teardown saves it, the restore shows it before any tap.
-    scene(kEyeScene) = {[this] {
+    scene(kEyeScene) = {kEyeScene, [this] {
                             eye_.show(game_);
                             setUpHotspots(kEyeScene);
                             tap("LV10ehitame", "LV10ehitame_fnc", [this] { LV10ehitame_fnc(); });
                         },
                         [this] { eye_.keep(game_); }};
-    scene(kPostsScene) = {[this] {
+    scene(kPostsScene) = {kPostsScene, [this] {
                               setUpHotspots(kPostsScene);
                               std::vector<mechanisms::DialLock::Dial> posts;
                               for (int i = 1; i <= 4; ++i) posts.push_back({&clip("LV10post" + std::to_string(i))});
                               posts_.install(posts);
                           },
                           [this] { posts_.teardown(); }};
-    scene(kTilesScene) = {[this] { setUpTiles(); }, [this] { tilePanel_.teardown(); }};
+    scene(kTilesScene) = {kTilesScene, [this] { setUpTiles(); }, [this] { tilePanel_.teardown(); }};
     defineScenes(std::move(scenes));
 }
 

@@ -82,34 +82,34 @@ Level11::Level11(GameTimeline& game)
     inventory.setRule(5, {.rows = slot5Rows()});
 
     std::vector<Scene> scenes;
-    for (int k = 1; k <= kScenes; ++k) scenes.push_back({[this, k] { setUpHotspots(k); }});
+    for (int k = 1; k <= kScenes; ++k) scenes.push_back({k, [this, k] { setUpHotspots(k); }});
     auto scene = [&scenes](int k) -> Scene& { return scenes[static_cast<size_t>(k - 1)]; };
-    scene(1) = {[this] {
+    scene(1) = {1, [this] {
         setUpHotspots(1);
         if (LV11maal) clip("LV11mbig1").gotoAndStop(2);
     }};
-    scene(2) = {[this] {
+    scene(2) = {2, [this] {
         if (LV11maal) clip("LV11mbig2").gotoAndStop(2);
         setUpHotspots(2);
     }};
-    scene(kTiles) = {[this] {
+    scene(kTiles) = {kTiles, [this] {
                          setUpHotspots(kTiles);
                          tiles_.install(parts("LV11pz", 20));
                      },
                      [this] { tiles_.teardown(); }};
-    scene(kNarrow) = {[this] {
+    scene(kNarrow) = {kNarrow, [this] {
                           placeNarrowPainting("kitseMaal");
                           setUpHotspots(kNarrow);
                           tap("kitseMaal", "kitseMaal_fnc", [this] { kitseMaal_fnc("kitseMaal"); });
                       },
                       [this] { LV11asukas = true; }};
-    scene(kNarrowTaken) = {[this] {
+    scene(kNarrowTaken) = {kNarrowTaken, [this] {
                                placeNarrowPainting("kitseMaal2");
                                setUpHotspots(kNarrowTaken);
                                tap("kitseMaal2", "kitseMaal_fnc2", [this] { kitseMaal_fnc("kitseMaal2"); });
                            },
                            [this] { LV11asukas = true; }};
-    scene(kCabinet) = {[this] {
+    scene(kCabinet) = {kCabinet, [this] {
                            auto nu = parts("LV11nu", 4);
                            cabinetPanel_.install(nu, part("LV11putNumber"), &part("LV11kastike"));
                            if (LV11item5_2) part("LV11paber2").visible = false;
@@ -120,11 +120,11 @@ Level11::Level11(GameTimeline& game)
                            cabinet_.teardown();
                            cabinetPanel_.teardown();
                        }};
-    scene(kPlace3) = {[this] {
+    scene(kPlace3) = {kPlace3, [this] {
         if (LV11item5) part("LV11paber1").visible = false;
         setUpHotspots(kPlace3);
     }};
-    scene(kCompartment) = {[this] {
+    scene(kCompartment) = {kCompartment, [this] {
                                part("GOLV11fr23").visible = false;
                                if (LV11head) part("GOLV11fr23").visible = true;
                                setUpHotspots(kCompartment);

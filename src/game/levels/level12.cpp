@@ -93,33 +93,33 @@ Level12::Level12(GameTimeline& game)
     inventory.setRule(kYellowSlot, {.selectable = Selectable::ruleB()});
 
     std::vector<Scene> scenes;
-    for (int k = 1; k <= kScenes; ++k) scenes.push_back({[this, k] { setUpHotspots(k); }});
+    for (int k = 1; k <= kScenes; ++k) scenes.push_back({k, [this, k] { setUpHotspots(k); }});
     auto scene = [&scenes](int k) -> Scene& { return scenes[static_cast<size_t>(k - 1)]; };
-    scene(kErasers) = {[this] {
+    scene(kErasers) = {kErasers, [this] {
                            setUpHotspots(kErasers);
                            eraser_.restore(part("LV12maskee"));
                            eraser_.install(part("LV12maskee"), game_);
                        },
                        [this] { eraser_.teardown(); }};
-    scene(kRagScene) = {[this] {
+    scene(kRagScene) = {kRagScene, [this] {
         if (LV12item8) part("LV12lapp").visible = false;
         setUpHotspots(kRagScene);
     }};
-    scene(kDials) = {[this] {
+    scene(kDials) = {kDials, [this] {
                          LV12checkCH12();
                          setUpHotspots(kDials);
                          dialLock_.install(dials("LV12uhu", 4));
                          tap("LV12please", "LV12pls", [this] { LV12pls(); });
                      },
                      [this] { dialLock_.teardown(); }};
-    scene(kLights) = {[this] {
+    scene(kLights) = {kLights, [this] {
                           LV12checkCH16();
                           setUpHotspots(kLights);
                           lights_.install(dials("LV12tuli", 4));
                           tap("LV12hall", "LV12hall_fnc", [this] { LV12hall_fnc(); });
                       },
                       [this] { lights_.teardown(); }};
-    scene(kCrown) = {[this] {
+    scene(kCrown) = {kCrown, [this] {
         part("LV12kera").visible = false;
         part("LV12voti").visible = false;
         LV12checkCH18();
@@ -134,16 +134,16 @@ Level12::Level12(GameTimeline& game)
                       },
                       Solved::StaysDone, &LV12allOK});
     }};
-    scene(kMarks) = {[this] {
+    scene(kMarks) = {kMarks, [this] {
                          setUpHotspots(kMarks);
                          marks_.install(dials("LV12mark", 3));
                      },
                      [this] { marks_.teardown(); }};
-    scene(kMarksSolved) = {[this] {
+    scene(kMarksSolved) = {kMarksSolved, [this] {
         showSolvedMarks("_2");
         setUpHotspots(kMarksSolved);
     }};
-    scene(kMarksTaken) = {[this] {
+    scene(kMarksTaken) = {kMarksTaken, [this] {
         showSolvedMarks("_3");
         setUpHotspots(kMarksTaken);
     }};
