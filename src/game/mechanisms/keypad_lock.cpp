@@ -24,7 +24,7 @@ std::string digitKey(size_t digit) {
 }  // namespace
 
 KeypadLock::Parts KeypadLock::Placement::lookUp(rt::Container& timeline) const {
-    const std::string keys = keypad + "." + keyPrefix;
+    const std::string keys = std::string(keypad) + "." + std::string(keyPrefix);
     auto key = [&](const std::string& name) { return &timeline.get<rt::DisplayObject>(keys + name); };
     std::array<rt::DisplayObject*, 10> digits{};
     for (size_t d = 0; d < digits.size(); ++d) digits[d] = key(digitKey(d));
@@ -37,9 +37,9 @@ KeypadLock::Parts KeypadLock::Placement::lookUp(rt::Container& timeline) const {
 }
 
 void KeypadLock::Placement::declareUses(rt::InstanceUses& uses, int frame) const {
-    const std::string keys = keypad + "." + keyPrefix;
-    uses.require(frame, opener);
-    uses.require(frame, keypad);
+    const std::string keys = std::string(keypad) + "." + std::string(keyPrefix);
+    uses.require(frame, std::string(opener));
+    uses.require(frame, std::string(keypad));
     for (size_t d = 0; d < kDigits.size(); ++d) uses.require(frame, keys + digitKey(d));
     for (const char* name : {kClear, kCloseKeys[0], kCloseKeys[1], kReadout}) uses.require(frame, keys + name);
 }

@@ -58,9 +58,9 @@ public:
     // children, named by the keys' prefix and nm0 to nm9, nmC, cSule, cTagasi and cArv (level 8's
     // prefix is "LV8": "LV8kalkulaator.LV8nm0").
     struct Placement {
-        std::string opener;
-        std::string keypad;
-        std::string keyPrefix;
+        std::string_view opener;
+        std::string_view keypad;
+        std::string_view keyPrefix;
 
         // The objects on the current frame of the timeline.
         Parts lookUp(rt::Container& timeline) const;
