@@ -2,7 +2,6 @@
 // those it does not; the narrow painting's two places across visits.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 #include <vector>
 
