@@ -181,11 +181,6 @@ void Level::leave(const Target& to) {
     move(to);
 }
 
-void Level::pickUpAndMoveOn(int slot, int state, bool& itemFlag) {
-    inventory.pickUp(slot, state, itemFlag);
-    leave(Target::next());
-}
-
 std::function<void()> Level::walk(Sounds sounds, Target to) {
     return [this, sounds = std::move(sounds), to = std::move(to)] { go(sounds, {to}); };
 }

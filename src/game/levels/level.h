@@ -159,13 +159,10 @@ protected:
     void back(Routes routes) { go(Fx::walkBak, routes); }
     // The current scene's teardown and the move, without a sound (after a pick-up or an item use).
     void leave(const Target& to);
-    // The commonest pick-up: the item into its slot's state, then the teardown and the next frame
-    // (the same place without the item).
-    void pickUpAndMoveOn(int slot, int state, bool& itemFlag);
-    // The runs of the table's hotspots that need no handler of their own. walk: a move without
-    // conditions, its sounds, the teardown and the move. take: an item pick-up that moves on, the
-    // item into its slot (Inventory::pickUp), the teardown and the move, by default to the next
-    // frame, the same place without the item.
+    // The runs of the hotspots that need no handler of their own, for the hotspot table. walk: a
+    // move without conditions (its sounds, the teardown, the move). take: an item pick-up that
+    // moves on (the item into its slot with Inventory::pickUp, the teardown, the move, by default
+    // to the next frame: the same place without the item).
     std::function<void()> walk(Sounds sounds, Target to);
     std::function<void()> take(int slot, int state, bool& itemFlag, Target to = Target::next(),
                                Fx sound = Fx::collectItem);

@@ -17,7 +17,7 @@ constexpr int kPump = 5;
 constexpr int kHeld = 2;
 constexpr const char* kPumpSpot = "GOLV2fr10";
 constexpr int kPumpedOut = 2;
-constexpr const char* kScrews[] = {"LV2kr1", "LV2kr2", "LV2kr3", "LV2kr4"};
+constexpr mechanisms::ScrewPlate::Placement kScrews{.screwPrefix = "LV2kr"};
 
 }  // namespace
 
@@ -90,7 +90,7 @@ std::vector<Level02::Scene> Level02::sceneTable() {
         {kPlateScene,
          [this] {
              LV2puhhCH14();
-             plate_.install(screws());
+             plate_.install(kScrews.lookUp(game_));
              setUpHotspots(kPlateScene);
          },
          [this] { plate_.teardown(); }},
@@ -152,11 +152,7 @@ void Level02::kontraCH9() {
 }
 
 void Level02::LV2puhhCH14() {
-    plate_.restore(screws());
-}
-
-std::array<rt::MovieClip*, 4> Level02::screws() {
-    return {&clip(kScrews[0]), &clip(kScrews[1]), &clip(kScrews[2]), &clip(kScrews[3])};
+    plate_.restore(kScrews.lookUp(game_));
 }
 
 // The four screws come out while the tool is selected; once all are out the cover comes off,
@@ -173,7 +169,7 @@ mechanisms::ScrewPlate::Config Level02::screwPlate() {
 }
 
 void Level02::declareSceneUses(rt::InstanceUses& uses) {
-    for (const char* screw : kScrews) uses.require(frameOfScene(kPlateScene), screw);
+    kScrews.declareUses(uses, frameOfScene(kPlateScene));
 }
 
 void Level02::registerFlags(MemberRegistry& r) {

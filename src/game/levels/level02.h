@@ -4,7 +4,6 @@
 // it levers up the floor plate over the tap handle; the handle fitted on the tub lets the water run
 // and brings up the key to the exit door. Three hub views (the last with the door open) and
 // seventeen close-ups.
-#include <array>
 #include <vector>
 
 #include "game/levels/level.h"
@@ -60,7 +59,6 @@ private:
     // plate's screws already out.
     void kontraCH9();
     void LV2puhhCH14();
-    std::array<rt::MovieClip*, 4> screws();
     mechanisms::ScrewPlate::Config screwPlate();
 
     mechanisms::ScrewPlate plate_;

@@ -21,20 +21,25 @@ constexpr int kNote5 = 5;
 constexpr int kHeld = 2;
 constexpr int kExamined = 3;
 
+// Note 4 seen in the room: 1 nothing, 2 the note.
 constexpr const char* kNote4InRoom = "LV9ese4_big";
-constexpr const char* kOpenBox = "kast_big";
-constexpr const char* kNote4Clip = "LV9ese4";
-constexpr const char* kNote5Clip = "LV9ese5";
-constexpr const char* kBoxOpener = "LV9kastike_2";
-constexpr const char* kBoxClose = "LV9putNumber_2";
-constexpr const char* kLockOpener = "LV9kastike";
-constexpr const char* kLockClose = "LV9putNumber";
-constexpr const char* kScrews[] = {"LV9kr1", "LV9kr2", "LV9kr3", "LV9kr4"};
-// LV9ese4_big: 1 nothing, 2 note 4 seen in the room. kast_big: 1 the plate in place, 2 the plate
-// off with the key, 3 the plate off and the key taken.
 constexpr int kShown = 2;
+// The open box seen in the room: 1 the plate in place, 2 the plate off with the key, 3 the plate
+// off and the key taken.
+constexpr const char* kOpenBox = "kast_big";
 constexpr int kKeyInside = 2;
 constexpr int kBoxEmpty = 3;
+// The notes where they lie.
+constexpr const char* kNote4Clip = "LV9ese4";
+constexpr const char* kNote5Clip = "LV9ese5";
+// The two code panels' openers and close buttons.
+struct PanelButtons {
+    const char* opener;
+    const char* close;
+};
+constexpr PanelButtons kBoxButtons{.opener = "LV9kastike_2", .close = "LV9putNumber_2"};
+constexpr PanelButtons kLockButtons{.opener = "LV9kastike", .close = "LV9putNumber"};
+constexpr mechanisms::ScrewPlate::Placement kScrews{.screwPrefix = "LV9kr"};
 
 // The box's dials are "LV9nuK_2", the lock's "LV9nuK"; each has its mirror with "_big".
 std::string boxDial(int k) {
@@ -138,7 +143,7 @@ std::vector<Level09::Scene> Level09::sceneTable() {
          [this] {
              LV9uusVaartus = true;
              LV9checkCH5();
-             plate_.install(screws());
+             plate_.install(kScrews.lookUp(game_));
              setUpHotspots(kPlateScene);
          },
          [this] { plate_.teardown(); }},
@@ -186,7 +191,7 @@ void Level09::LV9checkCH2() {
 }
 
 void Level09::LV9checkCH5() {
-    plate_.restore(screws());
+    plate_.restore(kScrews.lookUp(game_));
 }
 
 void Level09::LV9checkCH18() {
@@ -266,9 +271,9 @@ void Level09::setUpBox() {
         panel.push_back(&part(boxDial(k)));
         dials.push_back({&clip(boxDial(k)), &clip(boxDial(k) + "_big")});
     }
-    boxPanel_.install(panel, part(kBoxClose), nullptr);
+    boxPanel_.install(panel, part(kBoxButtons.close), nullptr);
     boxLock_.install(dials);
-    tap(kBoxOpener, "LV9yos_2", [this] { LV9yos_2(); });
+    tap(kBoxButtons.opener, "LV9yos_2", [this] { LV9yos_2(); });
     setUpHotspots(kBoxScene);
 }
 
@@ -281,13 +286,9 @@ void Level09::setUpLock() {
         panel.push_back(&part(lockDial(k)));
         dials.push_back({&clip(lockDial(k)), &clip(lockDial(k) + "_big")});
     }
-    lockPanel_.install(panel, part(kLockClose), &part(kLockOpener));
+    lockPanel_.install(panel, part(kLockButtons.close), &part(kLockButtons.opener));
     lock_.install(dials);
     setUpHotspots(kLockScene);
-}
-
-std::array<rt::MovieClip*, 4> Level09::screws() {
-    return {&clip(kScrews[0]), &clip(kScrews[1]), &clip(kScrews[2]), &clip(kScrews[3])};
 }
 
 // The code panels: the box's opener is the level's own (LV9yos_2), the lock's the panel's.
@@ -355,16 +356,16 @@ void Level09::declareSceneUses(rt::InstanceUses& uses) {
     uses.require(frameOfScene(2), kNote4InRoom);
     uses.require(frameOfScene(2), kOpenBox);
     const int box = frameOfScene(kBoxScene);
-    uses.require(box, kBoxOpener);
-    uses.require(box, kBoxClose);
+    uses.require(box, kBoxButtons.opener);
+    uses.require(box, kBoxButtons.close);
     for (int k = 1; k <= 3; ++k) {
         uses.require(box, boxDial(k));
         uses.require(box, boxDial(k) + "_big");
     }
-    for (const char* screw : kScrews) uses.require(frameOfScene(kPlateScene), screw);
+    kScrews.declareUses(uses, frameOfScene(kPlateScene));
     const int lock = frameOfScene(kLockScene);
-    uses.require(lock, kLockOpener);
-    uses.require(lock, kLockClose);
+    uses.require(lock, kLockButtons.opener);
+    uses.require(lock, kLockButtons.close);
     for (int k = 1; k <= 7; ++k) {
         uses.require(lock, lockDial(k));
         uses.require(lock, lockDial(k) + "_big");

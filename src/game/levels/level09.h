@@ -4,7 +4,6 @@
 // opens on the code they give and holds the screwdriver. The box opens on its three-dial code;
 // the screwdriver takes the four screws out of the plate inside, and under it lies the key to the
 // exit door. Two hub views (the box closed and open), the door-open view and eighteen close-ups.
-#include <array>
 #include <vector>
 
 #include "game/levels/level.h"
@@ -76,7 +75,6 @@ private:
     // with mirrors), and the screw plate on scene 5.
     void setUpBox();
     void setUpLock();
-    std::array<rt::MovieClip*, 4> screws();
     mechanisms::CodePanel::Config codePanel(const char* closeHandler, const char* openerHandler = "");
     mechanisms::DialLock::Config boxLock();
     mechanisms::DialLock::Config sevenDials();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/runtime.h"
+#include "runtime/stage_data.h"
 
 namespace game::mechanisms {
 
@@ -10,6 +11,17 @@ namespace {
 // A screw clip's frame once the screw is out; frame 1 shows it in.
 constexpr int kOut = 2;
 }  // namespace
+
+std::array<rt::MovieClip*, 4> ScrewPlate::Placement::lookUp(rt::Container& timeline) const {
+    std::array<rt::MovieClip*, 4> screws{};
+    for (size_t k = 0; k < screws.size(); ++k)
+        screws[k] = &timeline.get<rt::MovieClip>(std::string(screwPrefix) + std::to_string(k + 1));
+    return screws;
+}
+
+void ScrewPlate::Placement::declareUses(rt::InstanceUses& uses, int frame) const {
+    for (int k = 1; k <= 4; ++k) uses.require(frame, std::string(screwPrefix) + std::to_string(k));
+}
 
 ScrewPlate::ScrewPlate(Config config, SceneListeners& listeners)
     : config_(std::move(config)), listeners_(listeners) {}

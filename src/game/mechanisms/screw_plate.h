@@ -6,10 +6,15 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "game/mechanisms/inputs.h"
 #include "game/scene_listeners.h"
 #include "runtime/display.h"
+
+namespace rt {
+class InstanceUses;
+}
 
 namespace game::mechanisms {
 
@@ -33,6 +38,17 @@ public:
         Action leave;
         PlayEffect play;
         Handlers handlers = {};
+    };
+
+    // Where a plate's screws stand: four clips named by the prefix and their number ("LV2kr" names
+    // LV2kr1 to LV2kr4).
+    struct Placement {
+        std::string_view screwPrefix;
+
+        // The screws on the current frame of the timeline.
+        std::array<rt::MovieClip*, 4> lookUp(rt::Container& timeline) const;
+        // Their paths, for the start-up check of the plate's frame.
+        void declareUses(rt::InstanceUses& uses, int frame) const;
     };
 
     ScrewPlate(Config config, SceneListeners& listeners);
