@@ -160,9 +160,7 @@ std::vector<Level10::Scene> Level10::sceneTable() {
         {kPostsScene,
          [this] {
              setUpHotspots(kPostsScene);
-             std::vector<mechanisms::DialLock::Dial> posts;
-             for (int i = 1; i <= 4; ++i) posts.push_back({&clip("LV10post" + std::to_string(i))});
-             posts_.install(posts);
+             posts_.install(mechanisms::DialLock::named(game_, "LV10post", 4));
          },
          [this] { posts_.teardown(); }},
         {kTilesScene, [this] { setUpTiles(); }, [this] { tilePanel_.teardown(); }},

@@ -184,7 +184,7 @@ std::vector<Level11::Scene> Level11::sceneTable() {
              cabinetPanel_.install(parts("LV11nu", 4), part("LV11putNumber"), &part("LV11kastike"));
              LV11checkCH15();
              setUpHotspots(kCabinet);
-             cabinet_.install(dials("LV11nu", 4));
+             cabinet_.install(mechanisms::DialLock::named(game_, "LV11nu", 4));
          },
          [this] {
              cabinet_.teardown();
@@ -200,7 +200,7 @@ std::vector<Level11::Scene> Level11::sceneTable() {
              part("GOLV11fr23").visible = false;
              LV11checkCH23();
              setUpHotspots(kCompartment);
-             compartment_.install(dials("pdr", 4));
+             compartment_.install(mechanisms::DialLock::named(game_, "pdr", 4));
          },
          [this] { compartment_.teardown(); }},
     };
@@ -485,12 +485,6 @@ std::vector<rt::DisplayObject*> Level11::parts(const std::string& name, int coun
     std::vector<rt::DisplayObject*> p;
     for (int i = 1; i <= count; ++i) p.push_back(&part(name + std::to_string(i)));
     return p;
-}
-
-std::vector<mechanisms::DialLock::Dial> Level11::dials(const std::string& name, int count) {
-    std::vector<mechanisms::DialLock::Dial> d;
-    for (int i = 1; i <= count; ++i) d.push_back({&clip(name + std::to_string(i))});
-    return d;
 }
 
 void Level11::declareSceneUses(rt::InstanceUses& uses) {

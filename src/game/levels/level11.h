@@ -84,7 +84,6 @@ private:
     mechanisms::DialLock::Config cabinetLock();
     mechanisms::DialLock::Config compartmentLock();
     std::vector<rt::DisplayObject*> parts(const std::string& name, int count);
-    std::vector<mechanisms::DialLock::Dial> dials(const std::string& name, int count);
 
     mechanisms::TilePicture tiles_;
     mechanisms::CodePanel cabinetPanel_;

@@ -117,7 +117,7 @@ std::vector<Level12::Scene> Level12::sceneTable() {
          [this] {
              LV12checkCH12();
              setUpHotspots(kDials);
-             dialLock_.install(dials("LV12uhu", 4));
+             dialLock_.install(mechanisms::DialLock::named(game_, "LV12uhu", 4));
              tap("LV12please", "LV12pls", [this] { LV12pls(); });
          },
          [this] { dialLock_.teardown(); }},
@@ -125,7 +125,7 @@ std::vector<Level12::Scene> Level12::sceneTable() {
          [this] {
              LV12checkCH16();
              setUpHotspots(kLights);
-             lights_.install(dials("LV12tuli", 4));
+             lights_.install(mechanisms::DialLock::named(game_, "LV12tuli", 4));
              tap("LV12hall", "LV12hall_fnc", [this] { LV12hall_fnc(); });
          },
          [this] { lights_.teardown(); }},
@@ -133,7 +133,7 @@ std::vector<Level12::Scene> Level12::sceneTable() {
         {kMarks,
          [this] {
              setUpHotspots(kMarks);
-             marks_.install(dials("LV12mark", 3));
+             marks_.install(mechanisms::DialLock::named(game_, "LV12mark", 3));
          },
          [this] { marks_.teardown(); }},
         // The solved marks, shown by the copies of scenes 20 and 21.
@@ -300,12 +300,6 @@ void Level12::LV12voti_fnc() {
 void Level12::showAnswer(const mechanisms::DialLock& lock, const std::string& dial, const std::string& suffix) {
     const auto& answer = lock.answer();
     for (size_t i = 0; i < answer.size(); ++i) clip(dial + std::to_string(i + 1) + suffix).gotoAndStop(answer[i]);
-}
-
-std::vector<mechanisms::DialLock::Dial> Level12::dials(const std::string& name, int count) {
-    std::vector<mechanisms::DialLock::Dial> d;
-    for (int i = 1; i <= count; ++i) d.push_back({&clip(name + std::to_string(i))});
-    return d;
 }
 
 // The dirt, rubbed with the rag; the first accepted press already opens the dial lock's gate.

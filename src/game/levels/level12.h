@@ -75,7 +75,6 @@ private:
     // The lock's answer shown on its dials, or on the copies whose names end in the suffix.
     void showAnswer(const mechanisms::DialLock& lock, const std::string& dial, const std::string& suffix = "");
 
-    std::vector<mechanisms::DialLock::Dial> dials(const std::string& name, int count);
     mechanisms::EraseToReveal::Config dirt();
     mechanisms::DialLock::Config dialsLock();
     mechanisms::DialLock::Config lightsLock();

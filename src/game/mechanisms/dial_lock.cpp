@@ -27,6 +27,13 @@ DialLock::DialLock(Config config, SceneListeners& listeners) : config_(std::move
 
 DialLock::~DialLock() { listeners_.removeOwnedBy(this); }
 
+std::vector<DialLock::Dial> DialLock::named(rt::Container& timeline, std::string_view stem, int count) {
+    std::vector<Dial> dials;
+    for (int i = 1; i <= count; ++i)
+        dials.push_back({&timeline.get<rt::MovieClip>(std::string(stem) + std::to_string(i))});
+    return dials;
+}
+
 void DialLock::install(const std::vector<Dial>& dials) {
     if (dials.size() != config_.answer.size())
         throw std::invalid_argument("dial lock of " + std::to_string(config_.answer.size()) + " answer frames given " +

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/mechanisms/inputs.h"
@@ -39,6 +40,9 @@ public:
         rt::MovieClip* clip = nullptr;
         rt::MovieClip* mirror = nullptr;
     };
+    // Dials without mirrors named by the stem and 1 to count ("LV12uhu" names LV12uhu1 to
+    // LV12uhu4), on the current frame of the timeline.
+    static std::vector<Dial> named(rt::Container& timeline, std::string_view stem, int count);
 
     // Refuses (std::invalid_argument) a lock whose answer its dials can never show, so that a
     // typo in an answer fails at once instead of leaving a room unsolvable, and dial handler
