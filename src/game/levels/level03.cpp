@@ -1,10 +1,10 @@
 #include "game/levels/level03.h"
 
+#include <iterator>
 #include <utility>
 
 #include "game/game_timeline.h"
 #include "game/member_registry.h"
-#include "game/timeline_layout.h"
 #include "runtime/stage_data.h"
 
 namespace game {
@@ -238,7 +238,7 @@ void Level03::setUpComputer() {
 void Level03::setUpBox() {
     std::vector<rt::DisplayObject*> dials;
     std::vector<mechanisms::DialLock::Dial> lock;
-    for (size_t i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < std::size(kBoxDials); ++i) {
         dials.push_back(&part(kBoxDials[i]));
         lock.push_back({&clip(kBoxDials[i]), &clip(kBoxMirrors[i])});
     }

@@ -26,6 +26,7 @@ constexpr int kRemoteReady = 3;
 constexpr int kRemoteOpen = 4;
 constexpr int kRemoteSpent = 5;
 
+constexpr double kSilent = 0;
 constexpr double kLoudest = 99;
 constexpr double kBroken = 100;
 
@@ -189,7 +190,7 @@ void Level08::LV8pultNupp_fnc() {
 }
 
 void Level08::LV8volMin_fnc() {
-    if (LV8misVolume <= 0) return;
+    if (LV8misVolume <= kSilent) return;
     play(Fx::tick);
     LV8misVolume -= 1;
     showVolume();
