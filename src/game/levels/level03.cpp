@@ -1,6 +1,5 @@
 #include "game/levels/level03.h"
 
-#include <iterator>
 #include <utility>
 
 #include "game/game_timeline.h"
@@ -27,11 +26,10 @@ constexpr int kCombined = 3;
 constexpr int kDialFrames = 10;
 
 constexpr const char* kComputer = "LV3arvuti";
-constexpr const char* kComputerDials[] = {"LV3Num1", "LV3Num2", "LV3Num3", "LV3Num4"};
+constexpr mechanisms::DialLock::Placement kComputerDials{.stem = "LV3Num", .count = 4};
 constexpr const char* kComputerClose = "LV3putNumber";
 constexpr const char* kBox = "LV3kastike";
-constexpr const char* kBoxDials[] = {"LV3nu1", "LV3nu2", "LV3nu3", "LV3nu4"};
-constexpr const char* kBoxMirrors[] = {"LV3nu1_dup", "LV3nu2_dup", "LV3nu3_dup", "LV3nu4_dup"};
+constexpr mechanisms::DialLock::Placement kBoxDials{.stem = "LV3nu", .count = 4, .mirror = "_dup"};
 constexpr const char* kBoxClose = "LV3putNumber2";
 constexpr const char* kDirt = "maskee";
 constexpr const char* kItem3Spot = "GOLV3fr8";
@@ -221,14 +219,8 @@ void Level03::LV3checkH16() {
 // checker, then item 3's restore and its spot.
 void Level03::setUpComputer() {
     LV3lajataCH8();
-    std::vector<rt::DisplayObject*> dials;
-    std::vector<mechanisms::DialLock::Dial> lock;
-    for (const char* d : kComputerDials) {
-        dials.push_back(&part(d));
-        lock.push_back({&clip(d)});
-    }
-    computerPanel_.install(dials, part(kComputerClose), &part(kComputer));
-    computerLock_.install(lock);
+    computerPanel_.install(kComputerDials.parts(game_), part(kComputerClose), &part(kComputer));
+    computerLock_.install(kComputerDials.lookUp(game_));
     gggg();
     setUpHotspots(kDeskScene);
 }
@@ -236,14 +228,8 @@ void Level03::setUpComputer() {
 // The box: its code panel hidden with its listeners, the dials with their mirrors on the box and
 // the checker, then the back button.
 void Level03::setUpBox() {
-    std::vector<rt::DisplayObject*> dials;
-    std::vector<mechanisms::DialLock::Dial> lock;
-    for (size_t i = 0; i < std::size(kBoxDials); ++i) {
-        dials.push_back(&part(kBoxDials[i]));
-        lock.push_back({&clip(kBoxDials[i]), &clip(kBoxMirrors[i])});
-    }
-    boxPanel_.install(dials, part(kBoxClose), &part(kBox));
-    boxLock_.install(lock);
+    boxPanel_.install(kBoxDials.parts(game_), part(kBoxClose), &part(kBox));
+    boxLock_.install(kBoxDials.lookUp(game_));
     setUpHotspots(kBoxScene);
 }
 
@@ -326,13 +312,12 @@ void Level03::declareSceneUses(rt::InstanceUses& uses) {
     const int desk = frameOfScene(kDeskScene);
     uses.require(desk, kComputer);
     uses.require(desk, kComputerClose);
-    for (const char* d : kComputerDials) uses.require(desk, d);
+    kComputerDials.declareUses(uses, desk);
     uses.require(frameOfScene(kDirtScene), kDirt);
     const int box = frameOfScene(kBoxScene);
     uses.require(box, kBox);
     uses.require(box, kBoxClose);
-    for (const char* d : kBoxDials) uses.require(box, d);
-    for (const char* d : kBoxMirrors) uses.require(box, d);
+    kBoxDials.declareUses(uses, box);
 }
 
 void Level03::registerFlags(MemberRegistry& r) {

@@ -21,7 +21,7 @@ constexpr int kChestSolved = 2;
 // The solved panel with the door key, and without it.
 constexpr int kPanelWithKey = 1;
 constexpr int kPanelEmpty = 2;
-const char* const kDials[] = {"LV5Num1", "LV5Num2", "LV5Num3", "LV5Num4"};
+constexpr mechanisms::DialLock::Placement kDials{.stem = "LV5Num", .count = 4};
 
 }  // namespace
 
@@ -229,9 +229,7 @@ mechanisms::DialLock::Config Level05::chestLock() {
 void Level05::setUpChest() {
     part("LV5pSolved").visible = false;
     setUpHotspots(kChestScene);
-    std::vector<mechanisms::DialLock::Dial> dials;
-    for (const char* d : kDials) dials.push_back({.clip = &clip(d), .mirror = nullptr});
-    dials_.install(dials);
+    dials_.install(kDials.lookUp(game_));
     LV5checkH5();
     tap("LV5pSolved", "LV5pSolved_fnc", [this] { LV5pSolved_fnc(); });
 }
@@ -241,7 +239,7 @@ void Level05::LV5kass() {
     LV5lahendatud = true;
     part("LV5pSolved").visible = true;
     play(Fx::liiguta_midagi);
-    for (const char* d : kDials) part(d).visible = false;
+    hideDials();
     dials_.removeChecker();
 }
 
@@ -256,7 +254,11 @@ void Level05::showPanel(int frame) {
     auto& panel = clip("LV5pSolved");
     panel.gotoAndStop(frame);
     panel.visible = true;
-    for (const char* d : kDials) part(d).visible = false;
+    hideDials();
+}
+
+void Level05::hideDials() {
+    for (auto* dial : kDials.parts(game_)) dial->visible = false;
 }
 
 void Level05::LV5pSolved_fnc() {
@@ -269,7 +271,7 @@ void Level05::declareSceneUses(rt::InstanceUses& uses) {
     uses.require(frameOfScene(1), frameOfScene(3), "LV5chestSisu");
     uses.require(frameOfScene(1), frameOfScene(3), "LV5valamine_big");
     const int chest = frameOfScene(kChestScene);
-    for (const char* d : kDials) uses.require(chest, d);
+    kDials.declareUses(uses, chest);
     uses.require(chest, "LV5pSolved");
 }
 

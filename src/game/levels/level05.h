@@ -71,6 +71,7 @@ private:
     void setUpChest();
     void LV5kass();
     void showPanel(int frame);
+    void hideDials();
 
     mechanisms::DialLock dials_;
 };

@@ -25,6 +25,8 @@ constexpr int kSecondItem = 4;   // the key, item 7 and item 8, each in a slot w
 constexpr int kSecondSpent = 5;  // the key in the door, the shovel after the dig
 constexpr int kNoteSpent = 6;
 
+constexpr mechanisms::DialLock::Placement kHands{.stem = "LV6seier", .count = 2};
+
 // The leg's clip in the views of the room.
 constexpr int kLegSawnOff = 2;
 
@@ -126,7 +128,7 @@ std::vector<Level06::Scene> Level06::sceneTable() {
              LV6voodiAll = false;
              LV6checkCH4();
              setUpHotspots(kClockScene);
-             clock_.install({{.clip = &clip("LV6seier1")}, {.clip = &clip("LV6seier2")}});
+             clock_.install(kHands.lookUp(game_));
          },
          [this] { clock_.teardown(); }},
         {kOpenScene,
@@ -278,8 +280,7 @@ mechanisms::DialLock::Config Level06::clockLock() {
 
 void Level06::declareSceneUses(rt::InstanceUses& uses) {
     for (int scene : {1, 2, 3}) uses.require(frameOfScene(scene), "LV6tJalg");
-    uses.require(frameOfScene(kClockScene), "LV6seier1");
-    uses.require(frameOfScene(kClockScene), "LV6seier2");
+    kHands.declareUses(uses, frameOfScene(kClockScene));
 }
 
 void Level06::registerFlags(MemberRegistry& r) {

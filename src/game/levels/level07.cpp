@@ -16,20 +16,13 @@ constexpr int kNote = 4;  // slot 4's item, only ever examined
 constexpr int kCord = 5;  // slot 5's item
 constexpr int kHeld = 2;
 constexpr int kCombined = 3;
-constexpr int kDials = 4;
 // LV7noor: 1 the cord hanging, 2 taken.
 constexpr int kCordTaken = 2;
 
 // The armchair's cushion (scenes 4 and 5) and the cupboard's door (scenes 8 and 9).
 constexpr TogglePair kCushion{Fx::liiguta_midagi};
 constexpr TogglePair kCupboard{Fx::ava_kapp};
-
-std::string dial(int k) {
-    return "LV7nu" + std::to_string(k);
-}
-std::string mirror(int k) {
-    return dial(k) + "_dup";
-}
+constexpr mechanisms::DialLock::Placement kDials{.stem = "LV7nu", .count = 4, .mirror = "_dup"};
 }  // namespace
 
 Level07::Level07(GameTimeline& game)
@@ -170,14 +163,8 @@ void Level07::LV7pok() {
 }
 
 void Level07::setUpBox() {
-    std::vector<rt::DisplayObject*> dials;
-    std::vector<mechanisms::DialLock::Dial> turning;
-    for (int k = 1; k <= kDials; ++k) {
-        dials.push_back(&part(dial(k)));
-        turning.push_back({&clip(dial(k)), &clip(mirror(k))});
-    }
-    panel_.install(dials, part("LV7putNumber"), &part("LV7kastike"));
-    lock_.install(turning);
+    panel_.install(kDials.parts(game_), part("LV7putNumber"), &part("LV7kastike"));
+    lock_.install(kDials.lookUp(game_));
 }
 
 void Level07::tearDownBox() {
@@ -187,10 +174,7 @@ void Level07::tearDownBox() {
 
 void Level07::declareSceneUses(rt::InstanceUses& uses) {
     const int box = frameOfScene(kBoxScene);
-    for (int k = 1; k <= kDials; ++k) {
-        uses.require(box, dial(k));
-        uses.require(box, mirror(k));
-    }
+    kDials.declareUses(uses, box);
     uses.require(box, "LV7putNumber");
     uses.require(box, "LV7kastike");
 }

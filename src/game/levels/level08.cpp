@@ -37,11 +37,11 @@ constexpr const char* kVolPlus = "LV8pult.LV8volPlus";
 constexpr const char* kPultNupp = "LV8pult.LV8pultNupp";
 constexpr const char* kPultClose = "LV8asi2_close";
 
-constexpr const char* kDials[] = {"LV8nu1", "LV8nu2", "LV8nu3"};
+constexpr mechanisms::DialLock::Placement kDials{.stem = "LV8nu", .count = 3};
 constexpr const char* kReadouts[] = {"LV8tele1", "LV8tele2", "LV8tele3"};
 // The code the television takes, as the read-outs show it: dial frame f shows digit f - 1.
 constexpr int kTelevisionCode[] = {1, 9, 2};
-constexpr int kTiles = 12;
+constexpr mechanisms::TilePicture::Placement kTiles{.stem = "LV8pz", .count = 12};
 constexpr const char* kSafeCode = "7771";
 constexpr mechanisms::KeypadLock::Placement kKeypad{
     .opener = "LV8seif", .keypad = "LV8kalkulaator", .keyPrefix = "LV8"};
@@ -284,22 +284,16 @@ mechanisms::TilePicture::Config Level08::tilePicture() {
 
 // The panel and its dials hidden, the numbers back to 0, the restore, then the listeners.
 void Level08::setUpTelevision() {
-    std::vector<rt::DisplayObject*> dials;
-    std::vector<mechanisms::DialLock::Dial> lock;
-    for (const char* d : kDials) {
-        dials.push_back(&part(d));
-        lock.push_back({&clip(d)});
-    }
-    panel_.install(dials, part("LV8putNumber"), &part("LV8kastike"));
-    for (int i = 1; i <= 3; ++i) showNumber(i, 0);
+    panel_.install(kDials.parts(game_), part("LV8putNumber"), &part("LV8kastike"));
+    for (int i = 1; i <= kDials.count; ++i) showNumber(i, 0);
     LV8checkCH14();
     setUpHotspots(kTelevision);
-    television_.install(lock);
+    television_.install(kDials.lookUp(game_));
 }
 
 void Level08::LV8checkCH14() {
     if (!LV8onoff) return;
-    for (int i = 1; i <= 3; ++i) showNumber(i, kTelevisionCode[i - 1]);
+    for (int i = 1; i <= kDials.count; ++i) showNumber(i, kTelevisionCode[i - 1]);
     clip("LV8screen").gotoAndStop(kShownSolved);
 }
 
@@ -311,9 +305,7 @@ void Level08::showNumber(int dial, double number) {
 
 void Level08::setUpPicture() {
     setUpHotspots(kPicture);
-    std::vector<rt::DisplayObject*> tiles;
-    for (int i = 1; i <= kTiles; ++i) tiles.push_back(&part("LV8pz" + std::to_string(i)));
-    picture_.install(tiles);
+    picture_.install(kTiles.lookUp(game_));
 }
 
 // The safe opens while the television is on, onto the remote until it has been taken.
@@ -363,10 +355,10 @@ void Level08::declareSceneUses(rt::InstanceUses& uses) {
     for (const char* path : {kPult, kVolume, kVolMin, kVolPlus, kPultNupp, kPultClose})
         uses.require(level.first, level.last(), path);
     const int tv = frameOfScene(kTelevision);
-    for (const char* path : kDials) uses.require(tv, path);
+    kDials.declareUses(uses, tv);
     for (const char* path : kReadouts) uses.require(tv, path);
     for (const char* path : {"LV8kastike", "LV8putNumber", "LV8screen"}) uses.require(tv, path);
-    for (int i = 1; i <= kTiles; ++i) uses.require(frameOfScene(kPicture), "LV8pz" + std::to_string(i));
+    kTiles.declareUses(uses, frameOfScene(kPicture));
     uses.require(frameOfScene(kSafe), "LV8maalike");
     kKeypad.declareUses(uses, frameOfScene(kSafe));
 }

@@ -39,14 +39,9 @@ struct PanelButtons {
 constexpr PanelButtons kBoxButtons{.opener = "LV9kastike_2", .close = "LV9putNumber_2"};
 constexpr PanelButtons kLockButtons{.opener = "LV9kastike", .close = "LV9putNumber"};
 constexpr mechanisms::ScrewPlate::Placement kScrews{.screwPrefix = "LV9kr"};
-
-// The box's dials are "LV9nuK_2", the lock's "LV9nuK"; each has its mirror with "_big".
-std::string boxDial(int k) {
-    return "LV9nu" + std::to_string(k) + "_2";
-}
-std::string lockDial(int k) {
-    return "LV9nu" + std::to_string(k);
-}
+// The box's three dials and the lock's seven, each with its mirror.
+constexpr mechanisms::DialLock::Placement kBoxDials{.stem = "LV9nu", .count = 3, .after = "_2", .mirror = "_big"};
+constexpr mechanisms::DialLock::Placement kLockDials{.stem = "LV9nu", .count = 7, .mirror = "_big"};
 }  // namespace
 
 Level09::Level09(GameTimeline& game)
@@ -264,14 +259,8 @@ void Level09::LV9ese5_fnc() {
 // The box: its panel hidden with its listeners, the dials with their mirrors and the checker, the
 // opener, then the back button.
 void Level09::setUpBox() {
-    std::vector<rt::DisplayObject*> panel;
-    std::vector<mechanisms::DialLock::Dial> dials;
-    for (int k = 1; k <= 3; ++k) {
-        panel.push_back(&part(boxDial(k)));
-        dials.push_back({&clip(boxDial(k)), &clip(boxDial(k) + "_big")});
-    }
-    boxPanel_.install(panel, part(kBoxButtons.close), nullptr);
-    boxLock_.install(dials);
+    boxPanel_.install(kBoxDials.parts(game_), part(kBoxButtons.close), nullptr);
+    boxLock_.install(kBoxDials.lookUp(game_));
     tap(kBoxButtons.opener, "LV9yos_2", [this] { LV9yos_2(); });
     setUpHotspots(kBoxScene);
 }
@@ -279,14 +268,8 @@ void Level09::setUpBox() {
 // The seven dials: their panel, which the opener always shows, the dials with their mirrors and
 // the checker, then the back button.
 void Level09::setUpLock() {
-    std::vector<rt::DisplayObject*> panel;
-    std::vector<mechanisms::DialLock::Dial> dials;
-    for (int k = 1; k <= 7; ++k) {
-        panel.push_back(&part(lockDial(k)));
-        dials.push_back({&clip(lockDial(k)), &clip(lockDial(k) + "_big")});
-    }
-    lockPanel_.install(panel, part(kLockButtons.close), &part(kLockButtons.opener));
-    lock_.install(dials);
+    lockPanel_.install(kLockDials.parts(game_), part(kLockButtons.close), &part(kLockButtons.opener));
+    lock_.install(kLockDials.lookUp(game_));
     setUpHotspots(kLockScene);
 }
 
@@ -357,18 +340,12 @@ void Level09::declareSceneUses(rt::InstanceUses& uses) {
     const int box = frameOfScene(kBoxScene);
     uses.require(box, kBoxButtons.opener);
     uses.require(box, kBoxButtons.close);
-    for (int k = 1; k <= 3; ++k) {
-        uses.require(box, boxDial(k));
-        uses.require(box, boxDial(k) + "_big");
-    }
+    kBoxDials.declareUses(uses, box);
     kScrews.declareUses(uses, frameOfScene(kPlateScene));
     const int lock = frameOfScene(kLockScene);
     uses.require(lock, kLockButtons.opener);
     uses.require(lock, kLockButtons.close);
-    for (int k = 1; k <= 7; ++k) {
-        uses.require(lock, lockDial(k));
-        uses.require(lock, lockDial(k) + "_big");
-    }
+    kLockDials.declareUses(uses, lock);
 }
 
 void Level09::registerFlags(MemberRegistry& r) {

@@ -26,6 +26,7 @@ constexpr int kPickUsed = 3, kHorusPlaced = 3, kInTheEye = 5, kUsed = 4;
 // Slots 4 and 5 light only while the other is not in state 3, which neither of them ever takes.
 constexpr int kBlockingState = 3;
 
+constexpr mechanisms::DialLock::Placement kPosts{.stem = "LV10post", .count = 4};
 constexpr const char* kEye = "LV10silmFrame";
 constexpr int kEyeFull = 4;
 
@@ -159,7 +160,7 @@ std::vector<Level10::Scene> Level10::sceneTable() {
         {kPostsScene,
          [this] {
              setUpHotspots(kPostsScene);
-             posts_.install(mechanisms::DialLock::named(game_, "LV10post", 4));
+             posts_.install(kPosts.lookUp(game_));
          },
          [this] { posts_.teardown(); }},
         {kTilesScene, [this] { setUpTiles(); }, [this] { tilePanel_.teardown(); }},
@@ -277,7 +278,7 @@ void Level10::resetTiles() {
 
 void Level10::declareSceneUses(rt::InstanceUses& uses) {
     uses.require(frameOfScene(kEyeScene), kEye);
-    for (int i = 1; i <= 4; ++i) uses.require(frameOfScene(kPostsScene), "LV10post" + std::to_string(i));
+    kPosts.declareUses(uses, frameOfScene(kPostsScene));
     uses.require(frameOfScene(kTilesScene), kOpener);
     uses.require(frameOfScene(kTilesScene), kClose);
     for (int i = 1; i <= kTiles; ++i) uses.require(frameOfScene(kTilesScene), tileName(i));

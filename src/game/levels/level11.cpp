@@ -30,6 +30,11 @@ constexpr int kItem3 = 2, kTorch = 3, kTorchLit = 4, kTorchUsed = 5;
 constexpr int kItem4 = 2, kItem4Used = 4;
 constexpr int kPaperHalf1 = 2, kPaperHalf2 = 3, kJoinedPaper = 4, kPaperExamined = 5, kBoxKey = 7, kBoxKeyUsed = 8;
 
+// The tile picture, the code cabinet's dials and the four-position dials.
+constexpr mechanisms::TilePicture::Placement kTilePicture{.stem = "LV11pz", .count = 20};
+constexpr mechanisms::DialLock::Placement kCabinetDials{.stem = "LV11nu", .count = 4};
+constexpr mechanisms::DialLock::Placement kCompartmentDials{.stem = "pdr", .count = 4};
+
 // The main room's tile painting: 1 unsolved, 2 solved. The four-position dials once solved.
 constexpr int kPaintingSolved = 2;
 constexpr int kDialsSolved = 5;
@@ -163,7 +168,7 @@ std::vector<Level11::Scene> Level11::sceneTable() {
         {kTiles,
          [this] {
              setUpHotspots(kTiles);
-             tiles_.install(parts("LV11pz", 20));
+             tiles_.install(kTilePicture.lookUp(game_));
          },
          [this] { tiles_.teardown(); }},
         // Either painting scene, left, leaves the narrow painting moved aside.
@@ -181,10 +186,10 @@ std::vector<Level11::Scene> Level11::sceneTable() {
          [this] { LV11asukas = true; }},
         {kCabinet,
          [this] {
-             cabinetPanel_.install(parts("LV11nu", 4), part("LV11putNumber"), &part("LV11kastike"));
+             cabinetPanel_.install(kCabinetDials.parts(game_), part("LV11putNumber"), &part("LV11kastike"));
              LV11checkCH15();
              setUpHotspots(kCabinet);
-             cabinet_.install(mechanisms::DialLock::named(game_, "LV11nu", 4));
+             cabinet_.install(kCabinetDials.lookUp(game_));
          },
          [this] {
              cabinet_.teardown();
@@ -200,7 +205,7 @@ std::vector<Level11::Scene> Level11::sceneTable() {
              part("GOLV11fr23").visible = false;
              LV11checkCH23();
              setUpHotspots(kCompartment);
-             compartment_.install(mechanisms::DialLock::named(game_, "pdr", 4));
+             compartment_.install(kCompartmentDials.lookUp(game_));
          },
          [this] { compartment_.teardown(); }},
     };
@@ -481,20 +486,12 @@ mechanisms::DialLock::Config Level11::compartmentLock() {
             .checker = "LV11jops"};
 }
 
-std::vector<rt::DisplayObject*> Level11::parts(const std::string& name, int count) {
-    std::vector<rt::DisplayObject*> p;
-    for (int i = 1; i <= count; ++i) p.push_back(&part(name + std::to_string(i)));
-    return p;
-}
-
 void Level11::declareSceneUses(rt::InstanceUses& uses) {
     uses.require(frameOfScene(1), "LV11mbig1");
     uses.require(frameOfScene(2), "LV11mbig2");
-    for (int i = 1; i <= 20; ++i) uses.require(frameOfScene(kTiles), "LV11pz" + std::to_string(i));
-    for (int i = 1; i <= 4; ++i) {
-        uses.require(frameOfScene(kCabinet), "LV11nu" + std::to_string(i));
-        uses.require(frameOfScene(kCompartment), "pdr" + std::to_string(i));
-    }
+    kTilePicture.declareUses(uses, frameOfScene(kTiles));
+    kCabinetDials.declareUses(uses, frameOfScene(kCabinet));
+    kCompartmentDials.declareUses(uses, frameOfScene(kCompartment));
     uses.require(frameOfScene(kCabinet), "LV11putNumber");
     uses.require(frameOfScene(kCabinet), "LV11kastike");
 }

@@ -5,7 +5,6 @@
 // four-position dials' compartment with the box key; the box key unlocks the box, which opens the
 // cabinet's code; the cabinet holds the door key. The box is worked in its slot: examined, its lid
 // opened and shut by a tap inside the lid's rectangle, put away by a tap outside it.
-#include <string>
 #include <vector>
 
 #include "game/levels/level.h"
@@ -83,7 +82,6 @@ private:
     mechanisms::CodePanel::Config cabinetPanel();
     mechanisms::DialLock::Config cabinetLock();
     mechanisms::DialLock::Config compartmentLock();
-    std::vector<rt::DisplayObject*> parts(const std::string& name, int count);
 
     mechanisms::TilePicture tiles_;
     mechanisms::CodePanel cabinetPanel_;

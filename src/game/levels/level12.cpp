@@ -25,6 +25,14 @@ constexpr int kBoxKey = 2, kBoxKeyUsed = 3, kBluePiece = 4;
 constexpr int kErasers = 6, kBoxShut = 7, kBoxOpen = 8, kBoxEmpty = 9, kRagScene = 10, kDials = 12,
               kUnlockedDoor = 15, kLights = 16, kCrown = 18, kMarks = 19, kMarksSolved = 20, kMarksTaken = 21;
 
+// The dial lock's dials, the lights, the marks and the marks' copies on the scenes that show them
+// solved.
+constexpr mechanisms::DialLock::Placement kDialClips{.stem = "LV12uhu", .count = 4};
+constexpr mechanisms::DialLock::Placement kLightClips{.stem = "LV12tuli", .count = 4};
+constexpr mechanisms::DialLock::Placement kMarkClips{.stem = "LV12mark", .count = 3};
+constexpr mechanisms::DialLock::Placement kSolvedMarks{.stem = "LV12mark", .count = 3, .after = "_2"};
+constexpr mechanisms::DialLock::Placement kSolvedMarksTaken{.stem = "LV12mark", .count = 3, .after = "_3"};
+
 // LV12please and the cupboard LV12hall: 1 shut, 2 open with what they hold, 3 open and empty.
 // A socket of the crown: 1 empty, 2 filled.
 constexpr int kShut = 1, kOpen = 2, kEmptied = 3;
@@ -117,7 +125,7 @@ std::vector<Level12::Scene> Level12::sceneTable() {
          [this] {
              LV12checkCH12();
              setUpHotspots(kDials);
-             dialLock_.install(mechanisms::DialLock::named(game_, "LV12uhu", 4));
+             dialLock_.install(kDialClips.lookUp(game_));
              tap("LV12please", "LV12pls", [this] { LV12pls(); });
          },
          [this] { dialLock_.teardown(); }},
@@ -125,7 +133,7 @@ std::vector<Level12::Scene> Level12::sceneTable() {
          [this] {
              LV12checkCH16();
              setUpHotspots(kLights);
-             lights_.install(mechanisms::DialLock::named(game_, "LV12tuli", 4));
+             lights_.install(kLightClips.lookUp(game_));
              tap("LV12hall", "LV12hall_fnc", [this] { LV12hall_fnc(); });
          },
          [this] { lights_.teardown(); }},
@@ -133,18 +141,18 @@ std::vector<Level12::Scene> Level12::sceneTable() {
         {kMarks,
          [this] {
              setUpHotspots(kMarks);
-             marks_.install(mechanisms::DialLock::named(game_, "LV12mark", 3));
+             marks_.install(kMarkClips.lookUp(game_));
          },
          [this] { marks_.teardown(); }},
         // The solved marks, shown by the copies of scenes 20 and 21.
         {kMarksSolved,
          [this] {
-             showAnswer(marks_, "LV12mark", "_2");
+             showAnswer(marks_, kSolvedMarks);
              setUpHotspots(kMarksSolved);
          }},
         {kMarksTaken,
          [this] {
-             showAnswer(marks_, "LV12mark", "_3");
+             showAnswer(marks_, kSolvedMarksTaken);
              setUpHotspots(kMarksTaken);
          }},
     };
@@ -211,8 +219,7 @@ void Level12::LV12checkCH10() {
 void Level12::LV12checkCH12() {
     if (!LV12koos) return;
     clip("LV12please").gotoAndStop(LV12item10 ? kEmptied : kOpen);
-    for (int i = 1; i <= 4; ++i) untappable("LV12uhu" + std::to_string(i));
-    showAnswer(dialLock_, "LV12uhu");
+    showSolved(dialLock_, kDialClips);
 }
 
 void Level12::LV12pls() {
@@ -226,8 +233,7 @@ void Level12::LV12pls() {
 // The solved lights: at their answer and out of reach, the cupboard open.
 void Level12::LV12checkCH16() {
     if (!LV12lights) return;
-    for (int i = 1; i <= 4; ++i) untappable("LV12tuli" + std::to_string(i));
-    showAnswer(lights_, "LV12tuli");
+    showSolved(lights_, kLightClips);
     clip("LV12hall").gotoAndStop(LV12item5 ? kEmptied : kOpen);
 }
 
@@ -297,9 +303,14 @@ void Level12::LV12voti_fnc() {
     part("LV12voti").visible = false;
 }
 
-void Level12::showAnswer(const mechanisms::DialLock& lock, const std::string& dial, const std::string& suffix) {
+void Level12::showAnswer(const mechanisms::DialLock& lock, const mechanisms::DialLock::Placement& dials) {
     const auto& answer = lock.answer();
-    for (size_t i = 0; i < answer.size(); ++i) clip(dial + std::to_string(i + 1) + suffix).gotoAndStop(answer[i]);
+    for (int k = 1; k <= dials.count; ++k) clip(dials.dial(k)).gotoAndStop(answer[static_cast<size_t>(k - 1)]);
+}
+
+void Level12::showSolved(const mechanisms::DialLock& lock, const mechanisms::DialLock::Placement& dials) {
+    for (int k = 1; k <= dials.count; ++k) untappable(dials.dial(k));
+    showAnswer(lock, dials);
 }
 
 // The dirt, rubbed with the rag; the first accepted press already opens the dial lock's gate.
@@ -381,21 +392,16 @@ mechanisms::DialLock::Config Level12::marksLock() {
 
 void Level12::declareSceneUses(rt::InstanceUses& uses) {
     uses.require(frameOfScene(kErasers), "LV12maskee");
-    for (int i = 1; i <= 4; ++i) {
-        uses.require(frameOfScene(kDials), "LV12uhu" + std::to_string(i));
-        uses.require(frameOfScene(kLights), "LV12tuli" + std::to_string(i));
-    }
+    kDialClips.declareUses(uses, frameOfScene(kDials));
+    kLightClips.declareUses(uses, frameOfScene(kLights));
     uses.require(frameOfScene(kDials), "LV12please");
     uses.require(frameOfScene(kLights), "LV12hall");
     for (const char* name :
          {"LV12crown", "LV12voti", "LV12kera", "LV12roheline", "LV12sinine", "LV12kollane", "LV12punane"})
         uses.require(frameOfScene(kCrown), name);
-    for (int i = 1; i <= 3; ++i) {
-        const std::string n = "LV12mark" + std::to_string(i);
-        uses.require(frameOfScene(kMarks), n);
-        uses.require(frameOfScene(kMarksSolved), n + "_2");
-        uses.require(frameOfScene(kMarksTaken), n + "_3");
-    }
+    kMarkClips.declareUses(uses, frameOfScene(kMarks));
+    kSolvedMarks.declareUses(uses, frameOfScene(kMarksSolved));
+    kSolvedMarksTaken.declareUses(uses, frameOfScene(kMarksTaken));
 }
 
 void Level12::registerFlags(MemberRegistry& r) {

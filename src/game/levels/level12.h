@@ -5,7 +5,6 @@
 // cupboard unlocks, the yellow one behind three marks, and the green one is what slot 3's item
 // becomes at the door. Two hub views (before and after the crown is placed), the door-open view
 // and twenty close-ups; the exit leads to the end screen.
-#include <string>
 #include <vector>
 
 #include "game/levels/level.h"
@@ -72,8 +71,10 @@ private:
     void LV12checkCH18();
     void LV12cro_fnc();
     void LV12voti_fnc();
-    // The lock's answer shown on its dials, or on the copies whose names end in the suffix.
-    void showAnswer(const mechanisms::DialLock& lock, const std::string& dial, const std::string& suffix = "");
+    // The lock's answer shown on these dials (its own, or the copies of the solved marks); a
+    // solved lock's restore also puts its own out of reach.
+    void showAnswer(const mechanisms::DialLock& lock, const mechanisms::DialLock::Placement& dials);
+    void showSolved(const mechanisms::DialLock& lock, const mechanisms::DialLock::Placement& dials);
 
     mechanisms::EraseToReveal::Config dirt();
     mechanisms::DialLock::Config dialsLock();

@@ -4,6 +4,7 @@
 
 #include "runtime/log.h"
 #include "runtime/runtime.h"
+#include "runtime/stage_data.h"
 
 namespace game::mechanisms {
 
@@ -27,11 +28,29 @@ DialLock::DialLock(Config config, SceneListeners& listeners) : config_(std::move
 
 DialLock::~DialLock() { listeners_.removeOwnedBy(this); }
 
-std::vector<DialLock::Dial> DialLock::named(rt::Container& timeline, std::string_view stem, int count) {
+std::string DialLock::Placement::dial(int k) const {
+    return std::string(stem) + std::to_string(k) + std::string(after);
+}
+
+std::vector<DialLock::Dial> DialLock::Placement::lookUp(rt::Container& timeline) const {
     std::vector<Dial> dials;
-    for (int i = 1; i <= count; ++i)
-        dials.push_back({&timeline.get<rt::MovieClip>(std::string(stem) + std::to_string(i))});
+    for (int k = 1; k <= count; ++k)
+        dials.push_back({.clip = &timeline.get<rt::MovieClip>(dial(k)),
+                         .mirror = mirror.empty() ? nullptr : &timeline.get<rt::MovieClip>(dial(k) + std::string(mirror))});
     return dials;
+}
+
+std::vector<rt::DisplayObject*> DialLock::Placement::parts(rt::Container& timeline) const {
+    std::vector<rt::DisplayObject*> parts;
+    for (int k = 1; k <= count; ++k) parts.push_back(&timeline.get<rt::DisplayObject>(dial(k)));
+    return parts;
+}
+
+void DialLock::Placement::declareUses(rt::InstanceUses& uses, int frame) const {
+    for (int k = 1; k <= count; ++k) {
+        uses.require(frame, dial(k));
+        if (!mirror.empty()) uses.require(frame, dial(k) + std::string(mirror));
+    }
 }
 
 void DialLock::install(const std::vector<Dial>& dials) {

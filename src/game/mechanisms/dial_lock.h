@@ -13,6 +13,10 @@
 #include "game/scene_listeners.h"
 #include "runtime/display.h"
 
+namespace rt {
+class InstanceUses;
+}
+
 namespace game::mechanisms {
 
 class DialLock {
@@ -40,9 +44,24 @@ public:
         rt::MovieClip* clip = nullptr;
         rt::MovieClip* mirror = nullptr;
     };
-    // Dials without mirrors named by the stem and 1 to count ("LV12uhu" names LV12uhu1 to
-    // LV12uhu4), on the current frame of the timeline.
-    static std::vector<Dial> named(rt::Container& timeline, std::string_view stem, int count);
+    // Where a lock's dials stand: clips named by the stem, their number from 1 and what follows it
+    // ("LV9nu" and "_2" name LV9nu1_2, LV9nu2_2, ...), each with its mirror where the lock has
+    // mirrors, named by the dial's name and the mirror's ending ("_dup": LV7nu1_dup).
+    struct Placement {
+        std::string_view stem;
+        int count;
+        std::string_view after = {};
+        std::string_view mirror = {};
+
+        // The name of dial k, from 1.
+        std::string dial(int k) const;
+        // The dials with their mirrors on the current frame of the timeline.
+        std::vector<Dial> lookUp(rt::Container& timeline) const;
+        // The dial clips alone (a code panel's parts).
+        std::vector<rt::DisplayObject*> parts(rt::Container& timeline) const;
+        // The dials' and the mirrors' paths, for the start-up check of the lock's frame.
+        void declareUses(rt::InstanceUses& uses, int frame) const;
+    };
 
     // Refuses (std::invalid_argument) a lock whose answer its dials can never show, so that a
     // typo in an answer fails at once instead of leaving a room unsolvable, and dial handler
