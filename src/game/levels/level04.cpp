@@ -160,8 +160,8 @@ void Level04::LV4fr6_fnc() {
 
 void Level04::LV4fr7_fnc() {
     openPair(compartment_, {{!LV4valgustatud && !LV4item1, "LV4fr7"},
-                               {LV4valgustatud && !LV4item1, "LV4fr8"},
-                               {LV4valgustatud && LV4item1, "LV4fr9"}});
+                            {LV4valgustatud && !LV4item1, "LV4fr8"},
+                            {LV4valgustatud && LV4item1, "LV4fr9"}});
 }
 
 // The torch lights the compartment from either slot; lighting uses up both.

@@ -35,7 +35,7 @@ constexpr mechanisms::DialLock::Placement kSolvedMarksTaken{.stem = "LV12mark", 
 
 // LV12please and the cupboard LV12hall: 1 shut, 2 open with what they hold, 3 open and empty.
 // A socket of the crown: 1 empty, 2 filled.
-constexpr int kShut = 1, kOpen = 2, kEmptied = 3;
+constexpr int kOpen = 2, kEmptied = 3;
 constexpr int kFilled = 2;
 
 }  // namespace
