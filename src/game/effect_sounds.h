@@ -5,7 +5,6 @@
 // come from it.
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <string_view>
 
 // X(name) for an effect of its own sound, SECOND(name, sound) for a second object of a sound.
@@ -58,13 +57,6 @@ inline constexpr std::array kEffectSounds = {
 
 inline constexpr const EffectSound& effectSound(Fx fx) {
     return kEffectSounds[static_cast<std::size_t>(fx)];
-}
-
-// The effect of that name, for the shared puzzle mechanisms, which name their sounds.
-inline constexpr std::optional<Fx> effectNamed(std::string_view name) {
-    for (std::size_t i = 0; i < kEffectSounds.size(); ++i)
-        if (kEffectSounds[i].name == name) return static_cast<Fx>(i);
-    return std::nullopt;
 }
 
 }  // namespace game

@@ -9,26 +9,16 @@
 
 #include "game/levels/level01.h"
 #include "game/timeline_layout.h"
-#include "game_fixture.h"
+#include "level_fixture.h"
 
 namespace game {
 namespace {
 
-class Level01Test : public testing::GameTest {
+class Level01Test : public testing::LevelTest<Level01, 1> {
 protected:
     void SetUp() override {
         startOnMainMenu();
         run("tap playBut");
-    }
-    Inventory& bar() { return game().level(1).inventory; }
-    Level01& level() { return game().levelUnit<Level01>(1); }
-    // Slots 1 to 3 in these states, with only the given one lit (0: none).
-    void hold(int key, int apple, int item3, int lit) {
-        const int states[] = {key, apple, item3};
-        for (int k = 1; k <= 3; ++k) {
-            bar().setState(k, states[k - 1]);
-            bar().setLit(k, k == lit);
-        }
     }
 };
 
@@ -63,7 +53,7 @@ TEST_F(Level01Test, TheDoorAndTheScalesTakeOnlyTheirOwnItem) {
         SCOPED_TRACE(c.what);
         run(std::string("tap ") + c.goButton);
         run(std::string("expect frame ") + c.place);
-        hold(2, 2, 1, c.lit);
+        hold({2, 2, 1}, c.lit);
         run(std::string("tap ") + c.hotspot);
         run(std::string("expect frame ") + c.place);
         run("expect sound walkPast");
@@ -78,7 +68,7 @@ TEST_F(Level01Test, TheDoorAndTheScalesTakeOnlyTheirOwnItem) {
 }
 
 TEST_F(Level01Test, SelectingAnotherItemLeavesItem3ExaminedButUnlit) {
-    hold(2, 1, 3, 3);
+    hold({2, 1, 3}, 3);
     run("tap LV1asi1");
     run("expect lit 1");
     run("expect unlit 3");
@@ -97,7 +87,7 @@ TEST_F(Level01Test, SelectingAnotherItemLeavesItem3ExaminedButUnlit) {
 }
 
 TEST_F(Level01Test, SlotsNeverFilledAndUsedItemsDoNothing) {
-    hold(4, 4, 4, 0);
+    hold({4, 4, 4});
     run("tap GOlv1fr8");
     for (const char* slot : {"LV1asi1", "LV1asi2", "LV1asi3", "LV1asi4", "LV1asi5"}) {
         run(std::string("tap ") + slot);

@@ -8,34 +8,19 @@
 #include <vector>
 
 #include "game/levels/level02.h"
-#include "game_fixture.h"
+#include "level_fixture.h"
 #include "runtime/sound_mixer.h"
 
 namespace game {
 namespace {
 
-class Level02Test : public testing::GameTest {
+class Level02Test : public testing::LevelTest<Level02, 2> {
 protected:
     void SetUp() override {
         seedCount(3);
         startOnMainMenu();
         run("tap playBut");
         run("expect frame lefkalv2");
-    }
-    Inventory& bar() { return game().level(2).inventory; }
-    Level02& level() { return game().levelUnit<Level02>(2); }
-    // Every slot holding its item, only the given one lit (0: none).
-    void holdAll(int lit) {
-        for (int k = 1; k <= 5; ++k) {
-            bar().setState(k, 2);
-            bar().setLit(k, k == lit);
-        }
-    }
-    size_t timesPlayed(const std::string& sound) {
-        size_t n = 0;
-        for (const auto& p : runtime().service<rt::SoundMixer>().plays())
-            if (p->soundName() == sound) ++n;
-        return n;
     }
 };
 
@@ -100,7 +85,7 @@ TEST_F(Level02Test, FittingTheTapHandleAndLeveringThePlateSoundTwiceAScrewOnce) 
     bar().setLit(3, true);
     run("tap GOLV2fr14");
     for (int i = 0; i < 4; ++i) run("tap LV2kr2");
-    EXPECT_EQ(timesPlayed("kruviK"), 1u);
+    EXPECT_EQ(timesStarted("kruviK"), 1u);
     EXPECT_EQ(clipAt("LV2kr2").currentFrame(), 2);
     EXPECT_EQ(clipAt("LV2kr1").currentFrame(), 1);
 }

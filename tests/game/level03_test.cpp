@@ -9,13 +9,13 @@
 
 #include "game/levels/level03.h"
 #include "game/mechanisms/dial_lock.h"
-#include "game_fixture.h"
+#include "level_fixture.h"
 #include "runtime/bitmap.h"
 
 namespace game {
 namespace {
 
-class Level03Test : public testing::GameTest {
+class Level03Test : public testing::LevelTest<Level03, 3> {
 protected:
     void SetUp() override {
         seedCount(4);
@@ -23,26 +23,9 @@ protected:
         run("tap playBut");
         run("expect frame lefkalv3");
     }
-    Inventory& bar() { return game().level(3).inventory; }
-    Level03& level() { return game().levelUnit<Level03>(3); }
-    // Slots 1 to 5 in these states, with only the given one lit (0: none).
-    void hold(std::vector<int> states, int lit) {
-        for (int k = 1; k <= 5; ++k) {
-            bar().setState(k, states[static_cast<size_t>(k - 1)]);
-            bar().setLit(k, k == lit);
-        }
-    }
-    std::vector<int> states() {
-        std::vector<int> s;
-        for (int k = 1; k <= 5; ++k) s.push_back(bar().state(k));
-        return s;
-    }
     std::string captionAt(const std::string& path, int frame) {
         clipAt(path).gotoAndStop(frame);
         return clipAt(path).frameCaption();
-    }
-    void taps(const std::string& path, int times) {
-        for (int i = 0; i < times; ++i) run("tap " + path);
     }
 };
 
@@ -169,7 +152,7 @@ TEST_F(Level03Test, TheLocksOnLaterVisits) {
     EXPECT_EQ(clipAt("LV3arvuti").currentFrame(), 1);
     run("tap LV3arvuti");
     const int code[] = {5, 4, 2, 8};
-    for (int i = 0; i < 4; ++i) taps("LV3Num" + std::to_string(i + 1), code[i] - 1);
+    for (int i = 0; i < 4; ++i) tapTimes("LV3Num" + std::to_string(i + 1), code[i] - 1);
     wait(50);
     EXPECT_TRUE(level().LV3arvutiKood);
     EXPECT_EQ(clipAt("LV3arvuti").currentFrame(), 2);
@@ -185,12 +168,12 @@ TEST_F(Level03Test, TheLocksOnLaterVisits) {
     // on the wrap from 9 to 0.
     run("tap GOLV3fr15");
     run("tap LV3kastike");
-    taps("LV3nu2", 3);
+    tapTimes("LV3nu2", 3);
     EXPECT_EQ(clipAt("LV3nu2_dup").currentFrame(), 4);
-    taps("LV3nu2", 7);
+    tapTimes("LV3nu2", 7);
     EXPECT_EQ(clipAt("LV3nu2").currentFrame(), 1);
     EXPECT_EQ(clipAt("LV3nu2_dup").currentFrame(), 1);
-    taps("LV3nu1", 4);
+    tapTimes("LV3nu1", 4);
     run("tap GOLV3fr1");
     run("tap GOLV3fr15");
     run("expect hidden LV3nu1");

@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "game/levels/level04.h"
-#include "game_fixture.h"
+#include "level_fixture.h"
 #include "runtime/links.h"
 #include "runtime/sound_mixer.h"
 
 namespace game {
 namespace {
 
-class Level04Test : public testing::GameTest {
+class Level04Test : public testing::LevelTest<Level04, 4> {
 protected:
     void SetUp() override {
         seedCount(5);
@@ -29,22 +29,7 @@ protected:
         run("expect frame lefkalv4");
     }
     void answer() { run("tap continueGame"); }
-    Inventory& bar() { return game().level(4).inventory; }
-    Level04& level() { return game().levelUnit<Level04>(4); }
-    // Slots 1 to 5 in these states, with only the given one lit (0: none).
-    void hold(std::vector<int> states, int lit) {
-        for (int k = 1; k <= 5; ++k) {
-            bar().setState(k, states[static_cast<size_t>(k - 1)]);
-            bar().setLit(k, k == lit);
-        }
-    }
-    rt::SoundMixer& mixer() { return runtime().service<rt::SoundMixer>(); }
-    // How often the sound has been started in this run, and how many of its starts play now.
-    int started(const std::string& sound) {
-        int n = 0;
-        for (const auto& c : mixer().plays()) n += c->soundName() == sound;
-        return n;
-    }
+    // How many starts of the sound play now.
     int playing(const std::string& sound) {
         int n = 0;
         for (const auto& c : mixer().playing()) n += c->soundName() == sound;
@@ -67,7 +52,7 @@ TEST_F(Level04Test, TheFireLoopSoundsOnlyWhileTheBurningFireIsShown) {
         {"options panel, home", {"tap optionsBut", "tap valikud.goTo"}, "menuScreen"},
         {"options panel, level select", {"tap optionsBut", "tap valikud.levInside"}, "selectScreen"},
     };
-    int starts = 0;
+    size_t starts = 0;
     for (const auto& w : ways) {
         SCOPED_TRACE(w.what);
         if (!game().levelShown()) {
@@ -75,7 +60,7 @@ TEST_F(Level04Test, TheFireLoopSoundsOnlyWhileTheBurningFireIsShown) {
             run("tap levels.lv4");
         }
         run("tap GOLV4fr17");
-        EXPECT_EQ(started("burning"), ++starts) << "one start per visit";
+        EXPECT_EQ(timesStarted("burning"), ++starts) << "one start per visit";
         EXPECT_EQ(playing("burning"), 1);
         EXPECT_EQ(level().myFXChanLV4->loops(), 10000);
         for (const char* step : w.steps) run(step);
@@ -108,7 +93,7 @@ TEST_F(Level04Test, TheLoopStopsWhenTheFireGoesOutAndLaterVisitsStartNone) {
         level().LV4item3 = ashes == 3;
         run("tap GOLV4fr17");
         EXPECT_EQ(clipAt("LV4tuli").currentFrame(), ashes);
-        EXPECT_EQ(started("burning"), 1);
+        EXPECT_EQ(timesStarted("burning"), 1u);
     }
 }
 
@@ -202,11 +187,11 @@ TEST_F(Level04Test, TheCompartmentIsLitByTheTorchFromEitherSlotOnly) {
         run("tap GOLV4fr7");
         run("expect frame LV4fr7");
         hold({1, c.matches, 1, c.stick, 2}, c.lit);
-        const int torches = started("torch");
+        const size_t torches = timesStarted("torch");
         run("tap GOLV4fr8");
         run(std::string("expect frame ") + (c.lights ? "LV4fr8" : "LV4fr7"));
         EXPECT_EQ(level().LV4valgustatud, c.lights);
-        EXPECT_EQ(started("torch"), torches + (c.lights ? 1 : 0));
+        EXPECT_EQ(timesStarted("torch"), torches + (c.lights ? 1 : 0));
         EXPECT_EQ(bar().state(2), c.lights ? 4 : c.matches);
         EXPECT_EQ(bar().state(4), c.lights ? 4 : c.stick);
         run("tap GOLV4fr1");
@@ -221,10 +206,10 @@ TEST_F(Level04Test, TheLockRattlesWithAnythingButItsKeySelected) {
     for (int lit : {0, 1, 2, 4, 5}) {
         SCOPED_TRACE(lit);
         hold({2, 2, 2, 2, 2}, lit);
-        const int rattles = started("locked");
+        const size_t rattles = timesStarted("locked");
         run("tap GOLV4fr6");
         run("expect frame LV4fr5");
-        EXPECT_EQ(started("locked"), rattles + 1);
+        EXPECT_EQ(timesStarted("locked"), rattles + 1);
         EXPECT_FALSE(level().LV4lukkAvatud);
         EXPECT_EQ(bar().state(3), 2);
     }
@@ -266,10 +251,10 @@ TEST_F(Level04Test, LeftWhileOpenTheSuggestionComesBackAndEitherButtonAnswersItO
         EXPECT_EQ(taps("rateButton"), 1U);
         EXPECT_EQ(taps("continueGame"), 1U);
         const size_t links = linksOpened();
-        const int selects = started("selectah");
+        const size_t selects = timesStarted("selectah");
         run(std::string("tap ") + a.button);
         EXPECT_EQ(linksOpened(), links + a.links);
-        EXPECT_EQ(started("selectah"), selects + 1);
+        EXPECT_EQ(timesStarted("selectah"), selects + 1);
         run("expect var rateSoovitus true");
         for (const char* part : {"rateTaust", "rateButton", "continueGame"}) run(std::string("expect hidden ") + part);
         EXPECT_EQ(taps("rateButton"), 0U);

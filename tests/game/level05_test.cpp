@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "game/levels/level05.h"
-#include "game_fixture.h"
+#include "level_fixture.h"
 
 namespace game {
 namespace {
 
-class Level05Test : public testing::GameTest {
+class Level05Test : public testing::LevelTest<Level05, 5> {
 protected:
     void SetUp() override {
         seedCount(6);
@@ -20,8 +20,6 @@ protected:
         run("tap playBut");
         run("expect frame lefkalv5");
     }
-    Inventory& bar() { return game().level(5).inventory; }
-    Level05& level() { return game().levelUnit<Level05>(5); }
     rt::MovieClip& pour() { return clipAt("LV5valamine"); }
     // Runs n frames of the stage's frame rate.
     void frames(int n) {

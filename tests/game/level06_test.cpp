@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "game/game_timeline.h"
-#include "game_fixture.h"
+#include "level_fixture.h"
 
 namespace game {
 namespace {
 
-class Level06Test : public testing::GameTest {
+class Level06Test : public testing::LevelTest<Level06, 6> {
 protected:
     void SetUp() override { enter(); }
     // A fresh run, into level 6 from the level select.
@@ -26,13 +26,6 @@ protected:
         run("tap levButton");
         run("tap levels.lv6");
         run("expect frame lefkalv6");
-    }
-    Inventory& bar() { return game().level(6).inventory; }
-    Level06& level() { return game().levelUnit<Level06>(6); }
-    // One slot in a state, and lit or not; the others keep theirs.
-    void hold(int slot, int state, bool lit) {
-        bar().setState(slot, state);
-        bar().setLit(slot, lit);
     }
     // The floor broken, the handle fitted and the hatch open: the sub-hub is a tap away.
     void hatchOpen() {
@@ -56,13 +49,13 @@ TEST_F(Level06Test, SlotStatesNoBranchNamesTakeNoTap) {
     run("tap GOLV6fr5");
     for (const auto& c : cases) {
         SCOPED_TRACE("slot " + std::to_string(c.slot) + ", state " + std::to_string(c.state));
-        hold(c.slot, c.state, false);
+        setSlot(c.slot, c.state, false);
         const auto before = game().sound.myFXChan;
         run("tap LV6asi" + std::to_string(c.slot));
         EXPECT_EQ(game().sound.myFXChan, before) << "an effect played";
         EXPECT_EQ(bar().state(c.slot), c.state);
         for (int k = 1; k <= 5; ++k) EXPECT_FALSE(bar().lit(k)) << "slot " << k;
-        hold(c.slot, 1, false);
+        setSlot(c.slot, 1, false);
     }
 }
 
@@ -112,7 +105,7 @@ TEST_F(Level06Test, ItemUsesWantTheirItemNotJustTheirSlot) {
         SCOPED_TRACE(c.what);
         enter();
         if (c.flags) c.flags(level());
-        hold(c.slot, c.state, true);
+        setSlot(c.slot, c.state, true);
         taps(c.way);
         run(std::string("expect frame ") + c.label);
         const auto before = game().sound.myFXChan;
@@ -135,7 +128,7 @@ TEST_F(Level06Test, TheHubViewsShowTheLegAsTheSawLeftItAndTheOpenDoorShowsItSawn
     taps({"GOLV6fr9", "GOLV6fr1"});
     run("expect frame LV6fr1");
     EXPECT_EQ(legFrame(), 1);
-    hold(1, 2, true);
+    setSlot(1, 2, true);
     taps({"GOLV6fr9", "GOLV6fr10", "GOLV6fr1"});
     run("expect frame LV6fr1");
     EXPECT_EQ(legFrame(), 2);
@@ -146,7 +139,7 @@ TEST_F(Level06Test, TheHubViewsShowTheLegAsTheSawLeftItAndTheOpenDoorShowsItSawn
 
     // The door-open view shows it sawn off whatever the flag says (the door opens only later).
     enter();
-    hold(1, 4, true);
+    setSlot(1, 4, true);
     taps({"GOLV6fr26", "GOLV6fr27", "GOLV6fr1_2"});
     run("expect frame LV6fr2");
     EXPECT_FALSE(level().LV6jalgSaetud);
@@ -155,8 +148,8 @@ TEST_F(Level06Test, TheHubViewsShowTheLegAsTheSawLeftItAndTheOpenDoorShowsItSawn
 
 TEST_F(Level06Test, TheShovelFirstLeadsToTheNoteAloneThenToTheGround) {
     hatchOpen();
-    hold(2, 3, false);
-    hold(4, 3, false);
+    setSlot(2, 3, false);
+    setSlot(4, 3, false);
     taps({"GOLV6fr16", "GOLV6fr20"});
     run("expect frame LV6fr20");
     run("tap GOLV6fr22");
@@ -180,7 +173,7 @@ TEST_F(Level06Test, TheShovelFirstLeadsToTheNoteAloneThenToTheGround) {
 
 TEST_F(Level06Test, TheHandleAndTheDigSoundTwiceThrough) {
     level().LV6lohutud = true;
-    hold(4, 2, true);
+    setSlot(4, 2, true);
     taps({"GOLV6fr16", "GOLV6fr18"});
     run("expect frame LV6fr18");
     run("expect sound putPlace");
@@ -189,8 +182,8 @@ TEST_F(Level06Test, TheHandleAndTheDigSoundTwiceThrough) {
     enter();
     hatchOpen();
     level().LV6item7 = level().LV6item8 = true;
-    hold(2, 4, false);
-    hold(4, 4, true);
+    setSlot(2, 4, false);
+    setSlot(4, 4, true);
     taps({"GOLV6fr16", "GOLV6fr20", "GOLV6fr24"});
     run("expect frame LV6fr24");
     run("expect sound scratch");
@@ -201,8 +194,8 @@ TEST_F(Level06Test, TheHandleAndTheDigSoundTwiceThrough) {
 // With the note up close, selecting the shovel puts the note's highlight out and leaves it up
 // close; its next tap puts it away and the shovel stays selected.
 TEST_F(Level06Test, TheNoteUpCloseIsPutAwayByItsNextTapWhateverIsSelected) {
-    hold(2, 4, false);
-    hold(4, 4, false);
+    setSlot(2, 4, false);
+    setSlot(4, 4, false);
     run("tap LV6asi2");
     run("expect slot 2 5");
     run("expect lit 2");

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "game/levels/level07.h"
-#include "game_fixture.h"
+#include "level_fixture.h"
 #include "runtime/sound_mixer.h"
 
 namespace game {
 namespace {
 
-class Level07Test : public testing::GameTest {
+class Level07Test : public testing::LevelTest<Level07, 7> {
 protected:
     void SetUp() override {
         seedCount(8);
@@ -22,15 +22,6 @@ protected:
         run("tap levButton");
         run("tap levels.lv7");
         run("expect frame lefkalv7");
-    }
-    Inventory& bar() { return game().level(7).inventory; }
-    Level07& level() { return game().levelUnit<Level07>(7); }
-    // Each slot in its state, only the given one lit (0: none).
-    void hold(std::vector<int> states, int lit = 0) {
-        for (int k = 1; k <= 5; ++k) {
-            bar().setState(k, states[static_cast<size_t>(k - 1)]);
-            bar().setLit(k, k == lit);
-        }
     }
     // From hub view 1 to the open cupboard, the handle fitted.
     void toTheBox() {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/timeline_layout.h"
-#include "game_fixture.h"
+#include "level_fixture.h"
 #include "model/ad_manifest.h"
 #include "model/lib_consts.h"
 #include "runtime/dialogs.h"
@@ -24,7 +24,7 @@ namespace {
 constexpr const char* kVolPlus = "LV8pult.LV8volPlus";
 constexpr const char* kVolMin = "LV8pult.LV8volMin";
 
-class Level08Test : public testing::GameTest {
+class Level08Test : public testing::LevelTest<Level08, 8> {
 protected:
     void SetUp() override {
         seedCount(9);
@@ -32,8 +32,6 @@ protected:
         run("tap playBut");
         run("expect frame lefkalv8");
     }
-    Inventory& bar() { return game().level(8).inventory; }
-    Level08& level() { return game().levelUnit<Level08>(8); }
     int frameOf(int scene) { return framesOfLevel(8).first + scene - 1; }
     // Scene k shown as a move of the room would show it: the current scene torn down first.
     void showScene(int scene) {
@@ -42,23 +40,6 @@ protected:
         game().gotoAndStop(frameOf(scene));
     }
     int scene() { return game().currentFrame() - framesOfLevel(8).first + 1; }
-    // Slots 1 to 5 in these states, with only the given one lit (0: none).
-    void hold(std::vector<int> states, int lit) {
-        for (int k = 1; k <= 5; ++k) {
-            bar().setState(k, states[static_cast<size_t>(k - 1)]);
-            bar().setLit(k, k == lit);
-        }
-    }
-    std::vector<int> states() {
-        std::vector<int> s;
-        for (int k = 1; k <= 5; ++k) s.push_back(bar().state(k));
-        return s;
-    }
-    int litSlot() {
-        for (int k = 1; k <= 5; ++k)
-            if (bar().lit(k)) return k;
-        return 0;
-    }
     // The remote with its battery, opened from the bar at this value.
     void openRemoteAt(double volume) {
         bar().setState(2, 3);
@@ -68,16 +49,6 @@ protected:
         run("expect visible LV8pult");
     }
     std::string text(const std::string& path) { return game().get<rt::TextField>(path).text; }
-    size_t started() { return runtime().service<rt::SoundMixer>().plays().size(); }
-    std::vector<std::string> soundsSince(size_t from) {
-        std::vector<std::string> s;
-        const auto& plays = runtime().service<rt::SoundMixer>().plays();
-        for (size_t i = from; i < plays.size(); ++i) s.push_back(plays[i]->soundName());
-        return s;
-    }
-    void taps(const std::string& path, int times) {
-        for (int i = 0; i < times; ++i) run("tap " + path);
-    }
 };
 
 // The loudest step breaks the aquarium on whatever scene is shown: the remote is spent and hidden
@@ -88,7 +59,7 @@ TEST_F(Level08Test, TheBreakAtTheLoudestMovesOnlyFromTheTwoScenesThatShowTheAqua
         showScene(k);
         level().LV8akva = false;
         openRemoteAt(99);
-        const size_t before = started();
+        const size_t before = soundMark();
         run(std::string("tap ") + kVolPlus);
         EXPECT_EQ(soundsSince(before), (std::vector<std::string>{"shatter", "waterRush", "tick"}));
         EXPECT_TRUE(level().LV8akva);
@@ -135,14 +106,14 @@ TEST_F(Level08Test, OpeningTheRemoteFiveTimesLeavesOneListenerPerKey) {
 TEST_F(Level08Test, TheVolumeStopsAtZeroAndBreaksOnlyFromExactly99) {
     openRemoteAt(0);
     EXPECT_EQ(text("LV8pult.LV8volume"), "0");
-    size_t before = started();
+    size_t before = soundMark();
     run(std::string("tap ") + kVolMin);
     EXPECT_EQ(level().LV8misVolume, 0);
     EXPECT_TRUE(soundsSince(before).empty()) << "minus at 0 plays nothing";
     run("tap LV8asi2_close");
 
     openRemoteAt(98);
-    before = started();
+    before = soundMark();
     run(std::string("tap ") + kVolPlus);
     EXPECT_EQ(level().LV8misVolume, 99);
     EXPECT_EQ(soundsSince(before), std::vector<std::string>{"tick"});
@@ -152,7 +123,7 @@ TEST_F(Level08Test, TheVolumeStopsAtZeroAndBreaksOnlyFromExactly99) {
     run("tap LV8asi2_close");
     openRemoteAt(63);
     run(std::string("tap ") + kVolMin);
-    taps(kVolPlus, 37);
+    tapTimes(kVolPlus, 37);
     EXPECT_EQ(level().LV8misVolume, 99);
     EXPECT_FALSE(level().LV8akva);
     run(std::string("tap ") + kVolPlus);
@@ -192,7 +163,8 @@ TEST_F(Level08Test, SlotTwoCombinesSelectsOpensAndDeselectsInThatOrder) {
         game().get<rt::DisplayObject>("LV8pult").visible = false;
         run("tap LV8asi" + std::to_string(c.tapped));
         EXPECT_EQ(states(), c.statesAfter);
-        EXPECT_EQ(litSlot(), c.litAfter);
+        const auto lit = litSlots();
+        EXPECT_EQ(lit.empty() ? 0 : lit.front(), c.litAfter);
         EXPECT_EQ(at("LV8pult").visible, c.remoteShown);
     }
 }
@@ -325,7 +297,7 @@ TEST_F(Level08Test, TheKeypadStartsEmptyOnEveryVisitAndKeepsAWrongEntry) {
     wait(200);
     run("expect frame LV8fr21");
     EXPECT_EQ(text("LV8kalkulaator.LV8cArv"), "1234");
-    taps("LV8kalkulaator.LV8nmC", 5);
+    tapTimes("LV8kalkulaator.LV8nmC", 5);
     run("expect sound beep");
     EXPECT_EQ(level().LV8vastus, "");
     EXPECT_EQ(text("LV8kalkulaator.LV8cArv"), "");

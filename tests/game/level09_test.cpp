@@ -9,23 +9,18 @@
 #include <vector>
 
 #include "game/levels/level09.h"
-#include "game_fixture.h"
+#include "level_fixture.h"
 
 namespace game {
 namespace {
 
-class Level09Test : public testing::GameTest {
+class Level09Test : public testing::LevelTest<Level09, 9> {
 protected:
     void SetUp() override {
         seedCount(10);
         startOnMainMenu();
         run("tap playBut");
         run("expect frame lefkalv9");
-    }
-    Inventory& bar() { return game().level(9).inventory; }
-    Level09& level() { return game().levelUnit<Level09>(9); }
-    void tapTimes(const std::string& name, int times) {
-        for (int i = 0; i < times; ++i) run("tap " + name);
     }
     // Turns a dial until it shows the digit, as a player reads its face; false when no face does.
     bool dialTo(const std::string& dial, char digit) {

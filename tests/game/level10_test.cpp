@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "game/levels/level10.h"
-#include "game_fixture.h"
+#include "level_fixture.h"
 #include "runtime/log.h"
 #include "runtime/sound_mixer.h"
 
 namespace game {
 namespace {
 
-class Level10Test : public testing::GameTest {
+class Level10Test : public testing::LevelTest<Level10, 10> {
 protected:
     void SetUp() override {
         seedCount(11);
@@ -28,12 +28,7 @@ protected:
         run("tap levels.lv10");
         run("expect frame lefkalv10");
     }
-    Inventory& bar() { return game().level(10).inventory; }
-    Level10& level() { return game().levelUnit<Level10>(10); }
     int frameOf(const std::string& name) { return clipAt(name).currentFrame(); }
-    void tapTimes(const std::string& name, int times) {
-        for (int i = 0; i < times; ++i) run("tap " + name);
-    }
     std::vector<int> tileFrames() {
         std::vector<int> f;
         for (int i = 1; i <= 9; ++i) f.push_back(frameOf("LV10tas" + std::to_string(i)));
@@ -41,14 +36,6 @@ protected:
     }
     void tapTiles(std::initializer_list<int> tiles) {
         for (int t : tiles) run("tap LV10tas" + std::to_string(t));
-    }
-    // The sounds started from now on, in order.
-    size_t soundMark() { return runtime().service<rt::SoundMixer>().plays().size(); }
-    std::vector<std::string> soundsSince(size_t mark) {
-        std::vector<std::string> names;
-        const auto& plays = runtime().service<rt::SoundMixer>().plays();
-        for (size_t i = mark; i < plays.size(); ++i) names.push_back(plays[i]->soundName());
-        return names;
     }
     // The three eye items held, nothing lit.
     void holdTheEyeItems() {

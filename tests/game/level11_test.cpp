@@ -2,44 +2,24 @@
 // those it does not; the narrow painting's two places across visits.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 #include <vector>
 
 #include "game/levels/level11.h"
-#include "game_fixture.h"
+#include "level_fixture.h"
 
 namespace game {
 namespace {
 
-using States = std::array<int, 5>;
+using States = std::vector<int>;
 
-class Level11Test : public testing::GameTest {
+class Level11Test : public testing::LevelTest<Level11, 11> {
 protected:
     void SetUp() override {
         seedCount(12);
         startOnMainMenu();
         run("tap playBut");
         run("expect frame lefkalv11");
-    }
-    Inventory& bar() { return game().level(11).inventory; }
-    Level11& level() { return game().levelUnit<Level11>(11); }
-    void put(const States& s, const std::vector<int>& lit) {
-        for (int k = 1; k <= 5; ++k) {
-            bar().setState(k, s[static_cast<size_t>(k - 1)]);
-            bar().setLit(k, std::find(lit.begin(), lit.end(), k) != lit.end());
-        }
-    }
-    States states() {
-        States s{};
-        for (int k = 1; k <= 5; ++k) s[static_cast<size_t>(k - 1)] = bar().state(k);
-        return s;
-    }
-    std::vector<int> litSlots() {
-        std::vector<int> l;
-        for (int k = 1; k <= 5; ++k)
-            if (bar().lit(k)) l.push_back(k);
-        return l;
     }
 };
 
@@ -89,7 +69,7 @@ TEST_F(Level11Test, TheSlotHandlersTakeTheFirstRowThatHolds) {
         {"4.2 refused beside paper half 2", {1, 1, 1, 2, 3}, {}, 4, -1, -1, {1, 1, 1, 2, 3}, {}, nullptr},
     };
     for (const Row& r : rows) {
-        put(r.before, r.litBefore);
+        hold(r.before, r.litBefore);
         game().sound.play(Fx::walkPast);
         const std::string tap = r.x < 0 ? "tap " + bar().slotName(r.slot)
                                         : "tap-at " + std::to_string(r.x) + " " + std::to_string(r.y);

@@ -7,23 +7,18 @@
 #include <vector>
 
 #include "game/levels/level12.h"
-#include "game_fixture.h"
+#include "level_fixture.h"
 
 namespace game {
 namespace {
 
-class Level12Test : public testing::GameTest {
+class Level12Test : public testing::LevelTest<Level12, 12> {
 protected:
     void SetUp() override {
         seedCount(13);
         startOnMainMenu();
         run("tap playBut");
         run("expect frame lefkalv12");
-    }
-    Inventory& bar() { return game().level(12).inventory; }
-    Level12& level() { return game().levelUnit<Level12>(12); }
-    void tapTimes(const std::string& name, int times) {
-        for (int i = 0; i < times; ++i) run("tap " + name);
     }
     std::vector<int> frames(const std::string& name, int count) {
         std::vector<int> f;

@@ -378,5 +378,31 @@ TEST_F(SceneMachineryTest, SlotProbesSayWhatTheyFound) {
     EXPECT_EQ(failure("expect lit 1"), "line 1: no level is being played (frame 2)");
 }
 
+// A level whose tables a test gives, to see what the machinery refuses.
+class TableLevel final : public Level {
+public:
+    using Level::Hotspot;
+    using Level::Scene;
+    explicit TableLevel(GameTimeline& game) : Level(game, 1) {}
+    void resetFlags() override {}
+    void scenes(std::vector<Scene> table) { defineScenes(std::move(table)); }
+    void hotspots(std::vector<Hotspot> table) { defineHotspots(std::move(table)); }
+
+protected:
+    void registerFlags(MemberRegistry&) override {}
+};
+
+TEST_F(SceneMachineryTest, TablesThatNameAPlaceTwiceOrOneTheLevelLacksAreRefused) {
+    start();
+    TableLevel level(game());
+    const auto none = [] {};
+    EXPECT_NO_THROW(level.scenes({{1, none}, {15, none}}));
+    EXPECT_THROW(level.scenes({{2, none}, {2, none, none}}), std::invalid_argument);
+    EXPECT_THROW(level.scenes({{16, none}}), std::invalid_argument) << "level 1 has 15 scenes";
+    EXPECT_NO_THROW(level.hotspots({{"GOlv1fr4", {{1, "a"}, {2, "b"}}, none}, {2, "GOlv1fr8", "c", none}}));
+    EXPECT_THROW(level.hotspots({{"GOlv1fr4", {{1, "a"}, {1, "b"}}, none}}), std::invalid_argument);
+    EXPECT_THROW(level.hotspots({{0, "GOlv1fr4", "a", none}}), std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace game

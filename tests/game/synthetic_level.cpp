@@ -21,7 +21,7 @@ rt::Json button(const std::string& name, int frame, double x, double y) {
 
 SyntheticLevel::SyntheticLevel(GameTimeline& game, int number) : Level(game, number) {
     defineScenes({
-        {[this] {
+        {1, [this] {
              tap("TSTgoDial", "tst_fnc1", [this] { go(Fx::walkPast, {label(3)}); });
              tap("TSTgoCupboard", "tst_fnc2", [this] { go(Fx::walkPast, {label(4)}); });
              levelTap("TSTbadge", "tst_badge", [this] { ++badgeTaps; });
@@ -33,9 +33,9 @@ SyntheticLevel::SyntheticLevel(GameTimeline& game, int number) : Level(game, num
                  leave(label(2));
              });
          }},
-        {[this] { tap("TSTexit", "tst_end", [this] { levelExit(); }); },
+        {2, [this] { tap("TSTexit", "tst_end", [this] { levelExit(); }); },
          [] { rt::traceLine("synthetic: the door-open view torn down"); }},
-        {[this] {
+        {3, [this] {
              dial_.show(game_);
              tap("TSTdial", "tst_dial", [this] {
                  play(Fx::beep);
@@ -51,7 +51,7 @@ SyntheticLevel::SyntheticLevel(GameTimeline& game, int number) : Level(game, num
                            }});
          },
          [this] { dial_.keep(game_); }},
-        {[this] {
+        {4, [this] {
              if (TSThandleOn) untappable("TSThandle");
              tap("TSTcupboard", "tst_open", [this] { openPair(cupboard_, {{!TSTitem1, Target::next()}, {true, label(6)}}); });
              tap("TSTback", "tst_back4", [this] { back({label(1)}); });
@@ -63,7 +63,7 @@ SyntheticLevel::SyntheticLevel(GameTimeline& game, int number) : Level(game, num
                  move(label(1));
              });
          }},
-        {[this] {
+        {5, [this] {
              tap("TSTitem", "tst_item", [this] {
                  inventory.pickUp(1, 2, TSTitem1);
                  leave(Target::next());
@@ -71,7 +71,7 @@ SyntheticLevel::SyntheticLevel(GameTimeline& game, int number) : Level(game, num
              tap("TSTclose", "tst_close5", [this] { closePair(cupboard_); });
              frameChecker({"tst_lookCH5", [] { return true; }, [this] { ++looks; }, Solved::StaysDone, &TSTlooked});
          }},
-        {[this] {
+        {6, [this] {
              tap("TSTclose", "tst_close6", [this] { closePair(cupboard_, label(4)); });
              frameChecker({"tst_firstCH6", [this] { return TSTitem1; }, [this] {
                                ++firstFrameActs;

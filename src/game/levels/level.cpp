@@ -1,5 +1,8 @@
 #include "game/levels/level.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "game/game_timeline.h"
 #include "game/member_registry.h"
 #include "game/timeline_layout.h"
@@ -21,8 +24,11 @@ void Level::setUpScene(int scene) {
     if (scene == 1) installitud();
     game_.hetkePuhastus = [this, scene] { puhastusCH(scene); };
     if (scene == 1) game_.hetkeUninstall = [this] { inventoryUninstall(); };
-    const auto i = static_cast<size_t>(scene - 1);
-    if (i < scenes_.size() && scenes_[i].setUp) scenes_[i].setUp();
+    if (const Scene* entry = sceneEntry(scene)) {
+        if (entry->setUp) entry->setUp();
+    } else {
+        setUpHotspots(scene);
+    }
 }
 
 void Level::installitud() {
@@ -45,8 +51,29 @@ void Level::inventoryUninstall() {
 
 void Level::puhastusCH(int scene) {
     sceneListeners_.removeAll();
-    const auto i = static_cast<size_t>(scene - 1);
-    if (i < scenes_.size() && scenes_[i].teardown) scenes_[i].teardown();
+    const Scene* entry = sceneEntry(scene);
+    if (entry && entry->teardown) entry->teardown();
+}
+
+int Level::sceneCount() const {
+    return framesOfLevel(number_).scenes;
+}
+
+void Level::defineScenes(std::vector<Scene> table) {
+    for (size_t i = 0; i < table.size(); ++i) {
+        const int k = table[i].number;
+        if (k < 1 || k > sceneCount())
+            throw std::invalid_argument(prefix() + " has no scene " + std::to_string(k) + " to set up");
+        for (size_t j = 0; j < i; ++j)
+            if (table[j].number == k)
+                throw std::invalid_argument(prefix() + " scene " + std::to_string(k) + " set up twice");
+    }
+    scenes_ = std::move(table);
+}
+
+const Level::Scene* Level::sceneEntry(int scene) const {
+    const auto it = std::find_if(scenes_.begin(), scenes_.end(), [scene](const Scene& s) { return s.number == scene; });
+    return it == scenes_.end() ? nullptr : &*it;
 }
 
 void Level::registerMembers(MemberRegistry& registry) {
@@ -57,13 +84,35 @@ void Level::registerMembers(MemberRegistry& registry) {
 void Level::declareInstanceUses(rt::InstanceUses& uses) {
     const auto& frames = framesOfLevel(number_);
     inventory.declareUses(uses, frames.first, frames.last());
-    for (const auto& h : hotspots_) uses.require(frameOfScene(h.scene), h.path);
+    for (const auto& h : hotspots_)
+        for (const auto& on : h.on) uses.require(frameOfScene(on.scene), h.path);
     declareSceneUses(uses);
+}
+
+void Level::defineHotspots(std::vector<Hotspot> table) {
+    struct Place {
+        int scene;
+        std::string_view path;
+    };
+    std::vector<Place> seen;
+    for (const auto& h : table)
+        for (const auto& on : h.on) {
+            if (on.scene < 1 || on.scene > sceneCount())
+                throw std::invalid_argument(prefix() + " has no scene " + std::to_string(on.scene) + " for " +
+                                            on.handler);
+            for (const Place& p : seen)
+                if (p.scene == on.scene && p.path == h.path)
+                    throw std::invalid_argument(prefix() + " scene " + std::to_string(on.scene) + " names " + h.path +
+                                                " twice");
+            seen.push_back({on.scene, h.path});
+        }
+    hotspots_ = std::move(table);
 }
 
 void Level::setUpHotspots(int scene) {
     for (const auto& h : hotspots_)
-        if (h.scene == scene) tap(h.path, h.handler.c_str(), h.run);
+        for (const auto& on : h.on)
+            if (on.scene == scene) tap(h.path, on.handler.c_str(), h.run);
 }
 
 int Level::frameOfScene(int scene) const {
@@ -132,9 +181,15 @@ void Level::leave(const Target& to) {
     move(to);
 }
 
-void Level::pickUpAndMoveOn(int slot, int state, bool& itemFlag) {
-    inventory.pickUp(slot, state, itemFlag);
-    leave(Target::next());
+std::function<void()> Level::walk(Sounds sounds, Target to) {
+    return [this, sounds = std::move(sounds), to = std::move(to)] { go(sounds, {to}); };
+}
+
+std::function<void()> Level::take(int slot, int state, bool& itemFlag, Target to, Fx sound) {
+    return [this, slot, state, &itemFlag, to = std::move(to), sound] {
+        inventory.pickUp(slot, state, itemFlag, sound);
+        leave(to);
+    };
 }
 
 void Level::teardown() {
@@ -168,12 +223,7 @@ rt::MovieClip& Level::clip(std::string_view path) {
 }
 
 mechanisms::PlayEffect Level::effects() {
-    return [this](std::string_view name) {
-        if (auto fx = effectNamed(name))
-            game_.sound.play(*fx);
-        else
-            rt::warn("no effect sound " + std::string(name));
-    };
+    return [this](Fx fx) { game_.sound.play(fx); };
 }
 
 }  // namespace game

@@ -77,16 +77,18 @@ public:
     void declareInstanceUses(rt::InstanceUses& uses);
 
 protected:
-    // Scene k of the level's table: what its set-up script does after the hooks (the scene
-    // restore, pop-up parts, mechanisms, hotspot listeners, the frame checker, in the order the
-    // level gives) and what its teardown does besides taking off the scene's listeners (saving a
-    // clip frame, stopping a loop).
+    // A scene of the level's table whose set-up does more than add its hotspots: what its set-up
+    // script does after the hooks (the scene restore, pop-up parts, mechanisms, its hotspots with
+    // setUpHotspots, the frame checker, in the order the level gives) and what its teardown does
+    // besides taking off the scene's listeners (saving a clip frame, stopping a loop).
     struct Scene {
+        int number;
         std::function<void()> setUp;
         std::function<void()> teardown = {};
     };
-    // Scene 1 first. Scenes without an entry run the hooks only.
-    void defineScenes(std::vector<Scene> scenes) { scenes_ = std::move(scenes); }
+    // The level's scene table, each scene at most once (else std::invalid_argument). A scene
+    // without an entry only adds its hotspots.
+    void defineScenes(std::vector<Scene> table);
 
     virtual void registerFlags(MemberRegistry& registry) = 0;
     // Puts every member of the level's flags struct back to its initialiser.
@@ -98,16 +100,29 @@ protected:
     // the table are declared already).
     virtual void declareSceneUses(rt::InstanceUses&) {}
 
-    // One hotspot of a scene: the instance, its handler's name and what the handler does.
+    // One hotspot: its instance, the scenes that carry it with its handler's name on each, and
+    // what the handler does, the same on all of them. A hotspot of one scene is written
+    // {scene, path, handler, run}; one that stands on several (the hub views' go-buttons, the
+    // close-ups' back button) {path, {{scene, handler}, ...}, run}.
     struct Hotspot {
-        int scene;
+        struct On {
+            int scene;
+            std::string handler;
+        };
+        Hotspot(int scene, std::string path, std::string handler, std::function<void()> run)
+            : Hotspot(std::move(path), {{scene, std::move(handler)}}, std::move(run)) {}
+        Hotspot(std::string path, std::vector<On> on, std::function<void()> run)
+            : path(std::move(path)), on(std::move(on)), run(std::move(run)) {}
+
         std::string path;
-        std::string handler;
+        std::vector<On> on;
         std::function<void()> run;
     };
     // The level's hotspots, all scenes in one table: a scene's set-up adds its own with
-    // setUpHotspots, and the start-up check learns each one's instance and frame.
-    void defineHotspots(std::vector<Hotspot> table) { hotspots_ = std::move(table); }
+    // setUpHotspots, and the start-up check learns each one's instance and frame. A hotspot named
+    // twice on one scene, or on a scene the level does not have, is refused
+    // (std::invalid_argument).
+    void defineHotspots(std::vector<Hotspot> table);
     void setUpHotspots(int scene);
     // The frame of scene k of this level.
     int frameOfScene(int scene) const;
@@ -144,9 +159,13 @@ protected:
     void back(Routes routes) { go(Fx::walkBak, routes); }
     // The current scene's teardown and the move, without a sound (after a pick-up or an item use).
     void leave(const Target& to);
-    // The commonest pick-up: the item into its slot's state, then the teardown and the next frame
-    // (the same place without the item).
-    void pickUpAndMoveOn(int slot, int state, bool& itemFlag);
+    // The runs of the hotspots that need no handler of their own, for the hotspot table. walk: a
+    // move without conditions (its sounds, the teardown, the move). take: an item pick-up that
+    // moves on (the item into its slot with Inventory::pickUp, the teardown, the move, by default
+    // to the next frame: the same place without the item).
+    std::function<void()> walk(Sounds sounds, Target to);
+    std::function<void()> take(int slot, int state, bool& itemFlag, Target to = Target::next(),
+                               Fx sound = Fx::collectItem);
     // The two halves of `leave`, for handlers whose steps come in another order (the teardown
     // first, then an effect or a flag, then the move).
     void teardown();
@@ -178,6 +197,8 @@ public:
 
 private:
     static const Route* firstHolding(Routes routes);
+    const Scene* sceneEntry(int scene) const;
+    int sceneCount() const;
 
     int number_;
     std::vector<Scene> scenes_;

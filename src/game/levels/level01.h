@@ -2,7 +2,6 @@
 // Level 1's unit: the first room. One chain of items: the apple from the fridge weighs down the
 // scales and uncovers item 3, whose close look gives the safe's code; the safe holds the key to
 // the exit door. Three hub views (the last with the door open) and twelve close-ups.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,8 +35,7 @@ protected:
 
 private:
     std::vector<Hotspot> hotspotTable();
-    // A handler without conditions: its sounds, the teardown, the label.
-    std::function<void()> walk(Sounds sounds, std::string label);
+    std::vector<Scene> sceneTable();
     // A back button: its sounds, then the hub view that progress picks: the room before the apple
     // is on the scales, with the scales down until the key is in the door, and the door open from
     // then on.
@@ -45,15 +43,10 @@ private:
 
     void lv1fr13_fnc2();
     void lv1fr9_fnc();
-    void LV1voti1_fnc();
-    void lv1fr10_fnc();
     void lv1fr12_fnc();
     void lv1fr14_fnc();
-    void lv1fr15_fnc();
-    void lv1fr11_end();
 
     // The safe's keypad, on scene 5.
-    void setUpSafe();
     mechanisms::KeypadLock::Config safeLock();
 
     mechanisms::KeypadLock keypad_;

@@ -2,13 +2,11 @@
 
 #include "game/game_timeline.h"
 #include "game/member_registry.h"
-#include "game/timeline_layout.h"
 #include "runtime/stage_data.h"
 
 namespace game {
 
 namespace {
-constexpr int kScenes = 20;
 constexpr int kPumpScene = 9;
 constexpr int kPlateScene = 14;
 constexpr int kKey = 1;
@@ -19,84 +17,83 @@ constexpr int kPump = 5;
 constexpr int kHeld = 2;
 constexpr const char* kPumpSpot = "GOLV2fr10";
 constexpr int kPumpedOut = 2;
-constexpr const char* kScrews[] = {"LV2kr1", "LV2kr2", "LV2kr3", "LV2kr4"};
+constexpr mechanisms::ScrewPlate::Placement kScrews{.screwPrefix = "LV2kr"};
 
 }  // namespace
 
-Level02::Level02(GameTimeline& game)
-    : Level(game, 2), plate_(screwPlate(), sceneListeners()) {
+Level02::Level02(GameTimeline& game) : Level(game, 2), plate_(screwPlate(), sceneListeners()) {
     defineHotspots(hotspotTable());
-    std::vector<Scene> scenes;
-    for (int k = 1; k <= kScenes; ++k) scenes.push_back({[this, k] { setUpHotspots(k); }});
-    scenes[kPumpScene - 1] = {[this] {
-        kontraCH9();
-        setUpHotspots(kPumpScene);
-    }};
-    // The plate's restore, its checker and its screws come before the back button.
-    scenes[kPlateScene - 1] = {[this] {
-                                   plate_.install({&clip(kScrews[0]), &clip(kScrews[1]), &clip(kScrews[2]),
-                                                   &clip(kScrews[3])});
-                                   setUpHotspots(kPlateScene);
-                               },
-                               [this] { plate_.teardown(); }};
-    defineScenes(std::move(scenes));
+    defineScenes(sceneTable());
 }
 
 std::vector<Level02::Hotspot> Level02::hotspotTable() {
-    std::vector<Hotspot> t;
-    // The two hub views carry the same six go-buttons; only the tub's differs, since hub view 2
-    // has the tap handle fitted.
-    for (int hub : {1, 2}) {
-        const std::string n = hub == 1 ? "" : "2";
-        t.push_back({hub, "GOLV2fr4", "LV2fr4_fnc" + n,
-                     hub == 1 ? walk(Fx::walkPast, "LV2fr4") : std::function<void()>([this] { LV2fr4_fnc2(); })});
-        t.push_back({hub, "GOLV2fr7", "LV2fr7_fnc" + n, walk(Fx::walkPast, "LV2fr7")});
-        t.push_back({hub, "GOLV2fr9", "LV2fr9_fnc" + n, [this] { LV2fr9_fnc(); }});
-        t.push_back({hub, "GOLV2fr11", "LV2fr11_fnc" + n, walk(Fx::walkPast, "LV2fr11")});
-        t.push_back({hub, "GOLV2fr14", "LV2fr14_fnc" + n, [this] { LV2fr14_fnc(); }});
-        t.push_back({hub, "GOLV2fr17", "LV2fr17_fnc" + n, [this] { LV2fr17_fnc(); }});
-    }
-    const std::vector<Hotspot> closeUps = {
+    return {
+        // The hub views; hub view 2 has the tap handle fitted.
+        {1, "GOLV2fr4", "LV2fr4_fnc", walk(Fx::walkPast, "LV2fr4")},
+        {2, "GOLV2fr4", "LV2fr4_fnc2", [this] { LV2fr4_fnc2(); }},
+        {"GOLV2fr7", {{1, "LV2fr7_fnc"}, {2, "LV2fr7_fnc2"}}, walk(Fx::walkPast, "LV2fr7")},
+        {"GOLV2fr9", {{1, "LV2fr9_fnc"}, {2, "LV2fr9_fnc2"}},
+         [this] { go(Fx::walkPast, {{!LV2item3, "LV2fr9"}, {LV2item3, "LV2fr10"}}); }},
+        {"GOLV2fr11", {{1, "LV2fr11_fnc"}, {2, "LV2fr11_fnc2"}}, walk(Fx::walkPast, "LV2fr11")},
+        {"GOLV2fr14", {{1, "LV2fr14_fnc"}, {2, "LV2fr14_fnc2"}},
+         [this] {
+             go(Fx::walkPast,
+                {{!LV2vetsuKaas, "LV2fr14"}, {LV2vetsuKaas && !LV2item4, "LV2fr15"}, {LV2item4, "LV2fr16"}});
+         }},
+        {"GOLV2fr17", {{1, "LV2fr17_fnc"}, {2, "LV2fr17_fnc2"}},
+         [this] {
+             go(Fx::walkPast,
+                {{!LV2plaatMaas, "LV2fr17"}, {LV2plaatMaas && !LV2item2, "LV2fr18"}, {LV2item2, "LV2fr19"}});
+         }},
         // The door-open view.
         {3, "GOLV2fr7", "LV2fr7_end", [this] { levelExit(); }},
         // The tub.
         {4, "GOLV2fr5", "LV2fr5_fnc", [this] { LV2fr5_fnc(); }},
         {5, "GOLV2fr6", "LV2fr6_fnc", [this] { LV2fr6_fnc(); }},
-        {6, "GOLV2fr20", "LV2fr20_fnc", take(kKey, LV2item1, "LV2fr20")},
+        {6, "GOLV2fr20", "LV2fr20_fnc", take(kKey, kHeld, LV2item1, "LV2fr20")},
         // The door.
         {7, "GOLV2fr8", "LV2fr8_fnc", [this] { LV2fr8_fnc(); }},
         // The pump spot.
-        {9, kPumpSpot, "LV2fr10_fnc", [this] { LV2fr10_fnc(); }},
+        {kPumpScene, kPumpSpot, "LV2fr10_fnc", [this] { LV2fr10_fnc(); }},
         // The cabinet.
-        {11, "GOLV2fr12", "LV2fr12_fnc", [this] { LV2fr12_fnc(); }},
-        {12, "GOLV2fr13", "LV2fr13_fnc", take(kPump, LV2pump, "LV2fr13")},
+        {11, "GOLV2fr12", "LV2fr12_fnc", [this] { go(Fx::ava_kapp, {{!LV2pump, "LV2fr12"}, {"LV2fr13"}}); }},
+        {12, "GOLV2fr13", "LV2fr13_fnc", take(kPump, kHeld, LV2pump, "LV2fr13")},
         {12, "GOLV2fr11_bk", "LV2fr11_bk_fnc", walk(Fx::ava_kapp, "LV2fr11")},
         {13, "GOLV2fr11_bk2", "LV2fr11_bk_fnc2", walk(Fx::ava_kapp, "LV2fr11")},
         // Behind the screw plate's cover.
-        {15, "GOLV2fr16", "LV2fr16_fnc", take(kItem4, LV2item4, "LV2fr16")},
+        {15, "GOLV2fr16", "LV2fr16_fnc", take(kItem4, kHeld, LV2item4, "LV2fr16")},
         // The floor plate.
         {17, "GOLV2fr18", "LV2fr18_fnc", [this] { LV2fr18_fnc(); }},
-        {18, "GOLV2fr19", "LV2fr19_fnc", take(kTapHandle, LV2item2, "LV2fr19")},
+        {18, "GOLV2fr19", "LV2fr19_fnc", take(kTapHandle, kHeld, LV2item2, "LV2fr19")},
+        // Every close-up's back button: hub view 1 until the tap handle is fitted, hub view 2 until
+        // the key is in the door, the door-open view from then on. Leaving the unlocked door opens
+        // it onto the door-open view.
+        {"GOLV2fr1",
+         {{4, "LV2fr1_fnc1"}, {5, "LV2fr1_fnc2"}, {6, "LV2fr1_fnc3"}, {7, "LV2fr1_fnc4"}, {9, "LV2fr1_fnc6"},
+          {10, "LV2fr1_fnc7"}, {11, "LV2fr1_fnc8"}, {12, "LV2fr1_fnc9"}, {13, "LV2fr1_fnc10"},
+          {14, "LV2fr1_fnc11"}, {15, "LV2fr1_fnc12"}, {16, "LV2fr1_fnc13"}, {17, "LV2fr1_fnc14"},
+          {18, "LV2fr1_fnc15"}, {19, "LV2fr1_fnc16"}, {20, "LV2fr1_fnc17"}},
+         [this] { back({{!LV2kraan, "lefkalv2"}, {LV2kraan && !LV2votiSees, "LV2fr2"}, {LV2votiSees, "LV2fr3"}}); }},
+        {8, "GOLV2fr1", "LV2fr1_fnc5", walk({Fx::walkBak, Fx::uksAvaneb}, "LV2fr3")},
     };
-    t.insert(t.end(), closeUps.begin(), closeUps.end());
-    // Every close-up's back button, numbered from scene 4 on. Leaving the unlocked door opens it
-    // onto the door-open view.
-    for (int scene = 4; scene <= kScenes; ++scene) {
-        std::function<void()> run = [this] { hubBack(); };
-        if (scene == 8) run = walk({Fx::walkBak, Fx::uksAvaneb}, "LV2fr3");
-        t.push_back({scene, "GOLV2fr1", "LV2fr1_fnc" + std::to_string(scene - 3), std::move(run)});
-    }
-    return t;
 }
 
-std::function<void()> Level02::walk(Sounds sounds, std::string label) {
-    return [this, sounds = std::move(sounds), label = std::move(label)] { go(sounds, {Target(label)}); };
-}
-
-std::function<void()> Level02::take(int slot, bool& itemFlag, std::string label) {
-    return [this, slot, &itemFlag, label = std::move(label)] {
-        inventory.pickUp(slot, kHeld, itemFlag);
-        leave(Target(label));
+// The scenes that do more than add their hotspots. The plate's restore, its checker and its
+// screws come before the back button.
+std::vector<Level02::Scene> Level02::sceneTable() {
+    return {
+        {kPumpScene,
+         [this] {
+             kontraCH9();
+             setUpHotspots(kPumpScene);
+         }},
+        {kPlateScene,
+         [this] {
+             LV2puhhCH14();
+             plate_.install(kScrews.lookUp(game_));
+             setUpHotspots(kPlateScene);
+         },
+         [this] { plate_.teardown(); }},
     };
 }
 
@@ -108,31 +105,10 @@ void Level02::fit(int slot, bool& done, const Sounds& sounds, const char* label)
     leave(Target(label));
 }
 
-void Level02::hubBack() {
-    back({{!LV2kraan, "lefkalv2"}, {LV2kraan && !LV2votiSees, "LV2fr2"}, {LV2votiSees, "LV2fr3"}});
-}
-
 void Level02::LV2fr4_fnc2() {
     go(Fx::walkPast, {{LV2kraan && !LV2vesiVannis, "LV2fr5"},
                       {LV2vesiVannis && !LV2item1, "LV2fr6"},
                       {LV2vesiVannis && LV2item1, "LV2fr20"}});
-}
-
-// LV2fr9_fnc and LV2fr9_fnc2: the pump spot until the tool is taken, then the spot without it.
-void Level02::LV2fr9_fnc() {
-    go(Fx::walkPast, {{!LV2item3, "LV2fr9"}, {LV2item3, "LV2fr10"}});
-}
-
-// LV2fr14_fnc and LV2fr14_fnc2: the screw plate, then the opened cover with item 4, then without.
-void Level02::LV2fr14_fnc() {
-    go(Fx::walkPast,
-       {{!LV2vetsuKaas, "LV2fr14"}, {LV2vetsuKaas && !LV2item4, "LV2fr15"}, {LV2item4, "LV2fr16"}});
-}
-
-// LV2fr17_fnc and LV2fr17_fnc2: the plate, then the moved plate with the tap handle, then without.
-void Level02::LV2fr17_fnc() {
-    go(Fx::walkPast,
-       {{!LV2plaatMaas, "LV2fr17"}, {LV2plaatMaas && !LV2item2, "LV2fr18"}, {LV2item2, "LV2fr19"}});
 }
 
 void Level02::LV2fr5_fnc() {
@@ -167,16 +143,16 @@ void Level02::LV2fr10_fnc() {
     }
 }
 
-void Level02::LV2fr12_fnc() {
-    go(Fx::ava_kapp, {{!LV2pump, "LV2fr12"}, {"LV2fr13"}});
-}
-
 void Level02::LV2fr18_fnc() {
     fit(kItem4, LV2plaatMaas, looped(Fx::liiguta_midagi, 2), "LV2fr18");
 }
 
 void Level02::kontraCH9() {
     if (LV2pumbatud) clip(kPumpSpot).gotoAndStop(kPumpedOut);
+}
+
+void Level02::LV2puhhCH14() {
+    plate_.restore(kScrews.lookUp(game_));
 }
 
 // The four screws come out while the tool is selected; once all are out the cover comes off,
@@ -186,13 +162,14 @@ mechanisms::ScrewPlate::Config Level02::screwPlate() {
             .done = LV2vetsuKaas,
             .toolSelected = [this] { return inventory.lit(kTool); },
             .useTool = [this] { inventory.use(kTool); },
-            .completionSound = "concrMove",
+            .completionSound = Fx::concrMove,
             .leave = [this] { leave(Target::next()); },
-            .play = effects()};
+            .play = effects(),
+            .handlers = {.screws = {"ju1s", "ju2s", "ju3s", "ju4s"}, .checker = "hohh"}};
 }
 
 void Level02::declareSceneUses(rt::InstanceUses& uses) {
-    for (const char* screw : kScrews) uses.require(frameOfScene(kPlateScene), screw);
+    kScrews.declareUses(uses, frameOfScene(kPlateScene));
 }
 
 void Level02::registerFlags(MemberRegistry& r) {

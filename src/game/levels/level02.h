@@ -4,8 +4,6 @@
 // it levers up the floor plate over the tap handle; the handle fitted on the tub lets the water run
 // and brings up the key to the exit door. Three hub views (the last with the door open) and
 // seventeen close-ups.
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "game/levels/level.h"
@@ -45,32 +43,22 @@ protected:
 
 private:
     std::vector<Hotspot> hotspotTable();
+    std::vector<Scene> sceneTable();
 
-    // A handler without conditions: its sounds, the teardown, the label.
-    std::function<void()> walk(Sounds sounds, std::string label);
-    // A pick-up that leaves for the place without the item.
-    std::function<void()> take(int slot, bool& itemFlag, std::string label);
     // An item fitted once: only while its slot is lit and `done` is still false.
     void fit(int slot, bool& done, const Sounds& sounds, const char* label);
-    // Every close-up's back button: hub view 1 until the tap handle is fitted, hub view 2 until
-    // the key is in the door, the door-open view from then on.
-    void hubBack();
 
-    // The hub views' go-buttons whose place has variants.
     void LV2fr4_fnc2();
-    void LV2fr9_fnc();
-    void LV2fr14_fnc();
-    void LV2fr17_fnc();
-
     void LV2fr5_fnc();
     void LV2fr6_fnc();
     void LV2fr8_fnc();
     void LV2fr10_fnc();
-    void LV2fr12_fnc();
     void LV2fr18_fnc();
 
-    // The pump spot's restore: pumped out once the pump has been used on it.
+    // The scene restores: the pump spot pumped out once the pump has been used on it; the
+    // plate's screws already out.
     void kontraCH9();
+    void LV2puhhCH14();
     mechanisms::ScrewPlate::Config screwPlate();
 
     mechanisms::ScrewPlate plate_;

@@ -4,8 +4,6 @@
 // that rubs the dirt off the wall's clue. The clue unlocks the computer, whose screen gives the
 // box's code; the box holds the key to the exit door. Four hub views, the door-open view and
 // eleven close-ups.
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "game/levels/level.h"
@@ -46,30 +44,26 @@ protected:
 
 private:
     std::vector<Hotspot> hotspotTable();
+    std::vector<Scene> sceneTable();
 
-    // A handler without conditions: `walkPast`, the teardown, the label.
-    std::function<void()> walk(std::string label);
-    // Every close-up's back button: hub view 1 until item 5 is taken, hub view 2 until the glass
-    // is broken, hub view 3 until item 2 is taken, hub view 4 from then on.
-    void hubBack();
-
-    void LV3fr2_fnc();
+    void LV3fr13_fnc();
     void LV3fr6_fnc();
     void LV3fr8_fnc();
     void LV3fr11_fnc();
-    void LV3fr12_fnc();
-    void LV3fr14_fnc();
     void voti3_fnc();
-    void LV3fr13_fnc();
 
     // The scene restores.
-    void LV3lajata(const char* spot);
+    void LV3lajata();
+    void LV3lajata2();
     void LV3lajataCH8();
     void gggg();
+    void vaatameCH9();
     void LV3checkH16();
 
     void setUpComputer();
     void setUpBox();
+    mechanisms::CodePanel::Config computerPanel();
+    mechanisms::CodePanel::Config boxPanel();
     mechanisms::DialLock::Config computerLock();
     mechanisms::DialLock::Config boxLock();
     mechanisms::EraseToReveal::Config dirt();

@@ -3,13 +3,11 @@
 #include "content/cg.h"
 #include "game/game_timeline.h"
 #include "game/member_registry.h"
-#include "game/timeline_layout.h"
 #include "runtime/stage_data.h"
 
 namespace game {
 
 namespace {
-constexpr int kScenes = 18;
 constexpr int kHub1 = 1;
 constexpr int kHub2 = 2;
 constexpr int kDoorOpen = 3;
@@ -23,7 +21,6 @@ constexpr int kGlass = 5;
 
 constexpr int kHeld = 2;
 constexpr int kCombined = 3;  // the burning torch; the filled glass in slot 5
-[[maybe_unused]] constexpr int kUsed = 4;
 
 // LV4tuli and LV4tuli_big.
 constexpr int kBurning = 1;
@@ -37,85 +34,89 @@ constexpr const char* kOverlay[] = {"rateTaust", "rateButton", "continueGame"};
 
 Level04::Level04(GameTimeline& game) : Level(game, 4) {
     defineHotspots(hotspotTable());
+    defineScenes(sceneTable());
     // The matches and the stick make the torch in whichever of the two slots is tapped.
     inventory.setRule(kMatches, {.combination = Combination{.partner = kStick}});
     inventory.setRule(kStick, {.combination = Combination{.partner = kMatches}});
-
-    std::vector<Scene> scenes;
-    for (int k = 1; k <= kScenes; ++k) scenes.push_back({[this, k] { setUpHotspots(k); }});
-    scenes[kHub1 - 1] = {[this] {
-        setUpHotspots(kHub1);
-        LV4checkCH1();
-        tap("LV4tikud", "LV4tikud_fnc", [this] { LV4tikud_fnc(); });
-        soovituslik();
-    }};
-    scenes[kHub2 - 1] = {[this] {
-        LV4checkCH1();
-        setUpHotspots(kHub2);
-        tap("LV4tikud", "LV4tikud_fnc", [this] { LV4tikud_fnc(); });
-    }};
-    scenes[kDoorOpen - 1] = {[this] {
-        clip("LV4tuli_big").gotoAndStop(kAshes);
-        part("LV4tikud").visible = false;
-        setUpHotspots(kDoorOpen);
-    }};
-    scenes[kFire - 1] = {[this] {
-                             LV4checkCH18();
-                             setUpHotspots(kFire);
-                             tap("LV4tuli", "LV4tuli_fnc", [this] { LV4tuli_fnc(); });
-                         },
-                         // Whether or not this visit started the loop: stopping a stopped or
-                         // fresh channel does nothing.
-                         [this] { stopFireLoop(); }};
-    defineScenes(std::move(scenes));
 }
 
 std::vector<Level04::Hotspot> Level04::hotspotTable() {
-    std::vector<Hotspot> t;
-    // Hub views 1 and 2 carry the same six hotspots; scene 2's handlers end in 2.
-    for (int hub : {kHub1, kHub2}) {
-        const std::string end = hub == kHub1 ? "" : "2";
-        for (const char* to : {"LV4fr3", "LV4fr4", "LV4fr10", "LV4fr12", "LV4fr17"})
-            t.push_back({hub, std::string("GO") + to, std::string(to) + "_fnc" + end, walk(Fx::walkPast, to)});
-        t.push_back({hub, "GOLV4fr15", "LV4fr15_fnc" + end, [this] { LV4fr15_fnc(); }});
-    }
-    const TogglePair compartment{Fx::openChest};
-    t.insert(t.end(), {
-        {kDoorOpen, "GOLV4fr10", "LV4fr10_end", [this] { LV4fr10_end(); }},
+    return {
+        // Hub views 1 and 2.
+        {"GOLV4fr3", {{kHub1, "LV4fr3_fnc"}, {kHub2, "LV4fr3_fnc2"}}, walk(Fx::walkPast, "LV4fr3")},
+        {"GOLV4fr4", {{kHub1, "LV4fr4_fnc"}, {kHub2, "LV4fr4_fnc2"}}, walk(Fx::walkPast, "LV4fr4")},
+        {"GOLV4fr10", {{kHub1, "LV4fr10_fnc"}, {kHub2, "LV4fr10_fnc2"}}, walk(Fx::walkPast, "LV4fr10")},
+        {"GOLV4fr12", {{kHub1, "LV4fr12_fnc"}, {kHub2, "LV4fr12_fnc2"}}, walk(Fx::walkPast, "LV4fr12")},
+        {"GOLV4fr15", {{kHub1, "LV4fr15_fnc"}, {kHub2, "LV4fr15_fnc2"}},
+         [this] { go(Fx::walkPast, {{!LV4item4, "LV4fr15"}, {LV4item4, "LV4fr16"}}); }},
+        {"GOLV4fr17", {{kHub1, "LV4fr17_fnc"}, {kHub2, "LV4fr17_fnc2"}}, walk(Fx::walkPast, "LV4fr17")},
+        {"LV4tikud", {{kHub1, "LV4tikud_fnc"}, {kHub2, "LV4tikud_fnc"}}, [this] { LV4tikud_fnc(); }},
+        // The door-open view.
+        {kDoorOpen, "GOLV4fr10", "LV4fr10_end", [this] { levelExit(); }},
+        // The water, the lock and the compartment.
         {4, "GOLV4fr14", "sammLV4", [this] { sammLV4(); }},
-        {5, "GOLV4fr5", "LV4fr5_fnc", [this] { LV4fr5_fnc(); }},
+        {5, "GOLV4fr5", "LV4fr5_fnc", [this] { go(Fx::liiguta_midagi, {{!LV4lukkAvatud, "LV4fr5"}, {"LV4fr6"}}); }},
         {6, "GOLV4fr6", "LV4fr6_fnc", [this] { LV4fr6_fnc(); }},
         {6, "GOLV4fr4_2", "LV4fr4_fnc_2", walk(Fx::liiguta_midagi, "LV4fr4")},
         {7, "GOLV4fr7", "LV4fr7_fnc", [this] { LV4fr7_fnc(); }},
         {7, "GOLV4fr4_3", "LV4fr4_fnc_3", walk(Fx::liiguta_midagi, "LV4fr4")},
-        {8, "GOLV4fr6_2", "LV4fr6_fnc_2", [this, compartment] { closePair(compartment); }},
+        {8, "GOLV4fr6_2", "LV4fr6_fnc_2", [this] { closePair(compartment_); }},
         {8, "GOLV4fr8", "LV4fr8_fnc", [this] { LV4fr8_fnc(); }},
-        {9, "GOLV4fr9", "LV4fr9_fnc", [this] { LV4fr9_fnc(); }},
-        {9, "GOLV4fr6_3", "LV4fr6_fnc_3", [this, compartment] { closePair(compartment, "LV4fr6"); }},
-        {10, "GOLV4fr6_4", "LV4fr6_fnc_4", [this, compartment] { closePair(compartment, "LV4fr6"); }},
+        {9, "GOLV4fr9", "LV4fr9_fnc", take(kKey, kHeld, LV4item1)},
+        {9, "GOLV4fr6_3", "LV4fr6_fnc_3", [this] { closePair(compartment_, "LV4fr6"); }},
+        {10, "GOLV4fr6_4", "LV4fr6_fnc_4", [this] { closePair(compartment_, "LV4fr6"); }},
+        // The door.
         {11, "GOLV4fr11", "LV4fr11_fnc", [this] { LV4fr11_fnc(); }},
-        {13, "GOLV4fr13", "LV4fr13_fnc", [this] { LV4fr13_fnc(); }},
-        {14, "GOLV4fr14", "LV4fr14_fnc", [this] { LV4fr14_fnc(); }},
+        // The cabinet.
+        {13, "GOLV4fr13", "LV4fr13_fnc", [this] { go(Fx::ava_kapp, {{!LV4item5, "LV4fr13"}, {LV4item5, "LV4fr14"}}); }},
+        {14, "GOLV4fr14", "LV4fr14_fnc", take(kGlass, kHeld, LV4item5)},
         {14, "GOLV4fr12_bk", "LV4fr12_bk_fnc", walk(Fx::ava_kapp, "LV4fr12")},
         {15, "GOLV4fr12_bk2", "LV4fr12_bk_fnc2", walk(Fx::ava_kapp, "LV4fr12")},
-        {16, "GOLV4fr16", "LV4fr16_fnc", [this] { LV4fr16_fnc(); }},
-    });
-    // The back buttons of scenes 4 to 18, numbered from scene 4 on. Leaving the unlocked door
-    // opens it onto the door-open view.
-    for (int scene = 4; scene <= kScenes; ++scene) {
-        std::function<void()> run = [this] { hubBack(); };
-        if (scene == 12) run = walk({Fx::uksAvaneb, Fx::walkBak}, "LV4fr2");
-        t.push_back({scene, "GOLV4fr1", "LV4fr1_fnc" + std::to_string(scene - 3), std::move(run)});
-    }
-    return t;
+        // The stick and the fire.
+        {16, "GOLV4fr16", "LV4fr16_fnc", take(kStick, kHeld, LV4item4)},
+        {kFire, "LV4tuli", "LV4tuli_fnc", [this] { LV4tuli_fnc(); }},
+        // The back buttons of scenes 4 to 18: the hub view the stick picks. Leaving the unlocked
+        // door opens it onto the door-open view.
+        {"GOLV4fr1",
+         {{4, "LV4fr1_fnc1"}, {5, "LV4fr1_fnc2"}, {6, "LV4fr1_fnc3"}, {7, "LV4fr1_fnc4"}, {8, "LV4fr1_fnc5"},
+          {9, "LV4fr1_fnc6"}, {10, "LV4fr1_fnc7"}, {11, "LV4fr1_fnc8"}, {13, "LV4fr1_fnc10"},
+          {14, "LV4fr1_fnc11"}, {15, "LV4fr1_fnc12"}, {16, "LV4fr1_fnc13"}, {17, "LV4fr1_fnc14"},
+          {kFire, "LV4fr1_fnc15"}},
+         [this] { back({{!LV4item4, "lefkalv4"}, {LV4item4, "LV4fr1"}}); }},
+        {12, "GOLV4fr1", "LV4fr1_fnc9", walk({Fx::uksAvaneb, Fx::walkBak}, "LV4fr2")},
+    };
 }
 
-std::function<void()> Level04::walk(Sounds sounds, std::string label) {
-    return [this, sounds = std::move(sounds), label = std::move(label)] { go(sounds, {Target(label)}); };
-}
-
-void Level04::hubBack() {
-    back({{!LV4item4, "lefkalv4"}, {LV4item4, "LV4fr1"}});
+// The scenes that do more than add their hotspots.
+std::vector<Level04::Scene> Level04::sceneTable() {
+    return {
+        {kHub1,
+         [this] {
+             setUpHotspots(kHub1);
+             LV4checkCH1();
+             soovituslik();
+         }},
+        {kHub2,
+         [this] {
+             LV4checkCH2();
+             setUpHotspots(kHub2);
+         }},
+        // The door opens only once the fire is out and the matches are taken.
+        {kDoorOpen,
+         [this] {
+             clip("LV4tuli_big").gotoAndStop(kAshes);
+             part("LV4tikud").visible = false;
+             setUpHotspots(kDoorOpen);
+         }},
+        {kFire,
+         [this] {
+             LV4checkCH18();
+             setUpHotspots(kFire);
+         },
+         // Whether or not this visit started the loop: stopping a stopped or fresh channel does
+         // nothing.
+         [this] { stopFireLoop(); }},
+    };
 }
 
 void Level04::LV4checkCH1() {
@@ -126,8 +127,9 @@ void Level04::LV4checkCH1() {
     if (LV4item2) part("LV4tikud").visible = false;
 }
 
-void Level04::LV4fr15_fnc() {
-    go(Fx::walkPast, {{!LV4item4, "LV4fr15"}, {LV4item4, "LV4fr16"}});
+// Hub view 2 shows the room as hub view 1 does.
+void Level04::LV4checkCH2() {
+    LV4checkCH1();
 }
 
 void Level04::LV4tikud_fnc() {
@@ -144,10 +146,6 @@ void Level04::sammLV4() {
     inventory.sparkleAt(kGlass);
 }
 
-void Level04::LV4fr5_fnc() {
-    go(Fx::liiguta_midagi, {{!LV4lukkAvatud, "LV4fr5"}, {LV4lukkAvatud, "LV4fr6"}});
-}
-
 // The lock opens to slot 3's item; any other tap only rattles it.
 void Level04::LV4fr6_fnc() {
     if (!inventory.lit(kAshesItem)) {
@@ -161,9 +159,9 @@ void Level04::LV4fr6_fnc() {
 }
 
 void Level04::LV4fr7_fnc() {
-    openPair({Fx::openChest}, {{!LV4valgustatud && !LV4item1, "LV4fr7"},
-                               {LV4valgustatud && !LV4item1, "LV4fr8"},
-                               {LV4valgustatud && LV4item1, "LV4fr9"}});
+    openPair(compartment_, {{!LV4valgustatud && !LV4item1, "LV4fr7"},
+                            {LV4valgustatud && !LV4item1, "LV4fr8"},
+                            {LV4valgustatud && LV4item1, "LV4fr9"}});
 }
 
 // The torch lights the compartment from either slot; lighting uses up both.
@@ -176,29 +174,10 @@ void Level04::LV4fr8_fnc() {
     leave(Target::next());
 }
 
-void Level04::LV4fr9_fnc() {
-    inventory.pickUp(kKey, kHeld, LV4item1);
-    leave(Target::next());
-}
-
 void Level04::LV4fr11_fnc() {
     if (!inventory.lit(kKey)) return;
     play(Fx::keyPut);
     inventory.use(kKey);
-    leave(Target::next());
-}
-
-void Level04::LV4fr13_fnc() {
-    go(Fx::ava_kapp, {{!LV4item5, "LV4fr13"}, {LV4item5, "LV4fr14"}});
-}
-
-void Level04::LV4fr14_fnc() {
-    inventory.pickUp(kGlass, kHeld, LV4item5);
-    leave(Target::next());
-}
-
-void Level04::LV4fr16_fnc() {
-    inventory.pickUp(kStick, kHeld, LV4item4);
     leave(Target::next());
 }
 
@@ -226,10 +205,6 @@ void Level04::LV4tuli_fnc() {
         inventory.pickUp(kAshesItem, kHeld, LV4item3);
         fire.nextFrame();
     }
-}
-
-void Level04::LV4fr10_end() {
-    levelExit();
 }
 
 // The overlay's listeners belong to its buttons, not to the scene: hub view 1's teardown leaves
@@ -279,11 +254,8 @@ void Level04::setStartValues() {
 }
 
 void Level04::declareSceneUses(rt::InstanceUses& uses) {
-    for (int hub : {kHub1, kHub2, kDoorOpen}) {
-        uses.require(frameOfScene(hub), "LV4tikud");
-        uses.require(frameOfScene(hub), "LV4tuli_big");
-    }
-    uses.require(frameOfScene(kFire), "LV4tuli");
+    uses.require(frameOfScene(kDoorOpen), "LV4tikud");
+    for (int hub : {kHub1, kHub2, kDoorOpen}) uses.require(frameOfScene(hub), "LV4tuli_big");
     for (const char* path : kOverlay) uses.require(frameOfScene(kHub1), path);
 }
 

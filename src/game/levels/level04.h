@@ -4,9 +4,7 @@
 // fire, in whose ashes lies the small key of that lock; the compartment holds the door key. Two
 // hub views (the second once the stick is taken), the door-open view and fifteen close-ups. Hub
 // view 1 also carries the rate suggestion overlay until it is answered in the run.
-#include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "game/levels/level.h"
@@ -45,32 +43,22 @@ protected:
 
 private:
     std::vector<Hotspot> hotspotTable();
-    // A handler without conditions: its sounds, the teardown, the label.
-    std::function<void()> walk(Sounds sounds, std::string label);
-    // Every close-up's back button but the unlocked door's: the hub view the stick picks.
-    void hubBack();
+    std::vector<Scene> sceneTable();
 
-    // The hub views' restore (LV4checkCH1 and LV4checkCH2): the fire seen from the room, and
-    // the matches once taken.
+    // The hub views' restores: the fire seen from the room, and the matches once taken.
     void LV4checkCH1();
+    void LV4checkCH2();
     // The fire close-up's restore: the loop while it burns, else the ashes.
     void LV4checkCH18();
     void stopFireLoop();
 
-    void LV4fr15_fnc();
     void LV4tikud_fnc();
     void sammLV4();
-    void LV4fr5_fnc();
     void LV4fr6_fnc();
     void LV4fr7_fnc();
     void LV4fr8_fnc();
-    void LV4fr9_fnc();
     void LV4fr11_fnc();
-    void LV4fr13_fnc();
-    void LV4fr14_fnc();
-    void LV4fr16_fnc();
     void LV4tuli_fnc();
-    void LV4fr10_end();
 
     // The rate suggestion overlay of hub view 1.
     void soovituslik();
@@ -80,6 +68,8 @@ private:
     void addOverlayTap(const char* path, const char* handler, void (Level04::*fn)());
     void removeOverlayTap(const char* path, const char* handler);
 
+    // The compartment: scene 7 shut, scenes 8 (dark), 9 (lit, the key inside) and 10 (empty) open.
+    TogglePair compartment_{Fx::openChest};
 };
 
 }  // namespace game

@@ -2,13 +2,11 @@
 
 #include "game/game_timeline.h"
 #include "game/member_registry.h"
-#include "game/timeline_layout.h"
 #include "runtime/stage_data.h"
 
 namespace game {
 
 namespace {
-constexpr int kScenes = 20;
 constexpr int kChestScene = 5;
 constexpr int kPourScene = 13;
 constexpr int kDoorKey = 1;
@@ -20,92 +18,97 @@ constexpr int kHeld = 2;
 constexpr int kTorchLit = 3;
 // The chest's contents seen from the room once its dial lock is solved.
 constexpr int kChestSolved = 2;
-// The solved panel without the door key.
+// The solved panel with the door key, and without it.
+constexpr int kPanelWithKey = 1;
 constexpr int kPanelEmpty = 2;
-const char* const kDials[] = {"LV5Num1", "LV5Num2", "LV5Num3", "LV5Num4"};
+constexpr mechanisms::DialLock::Placement kDials{.stem = "LV5Num", .count = 4};
 
 }  // namespace
 
-Level05::Level05(GameTimeline& game)
-    : Level(game, 5), dials_(chestLock(), sceneListeners()) {
+Level05::Level05(GameTimeline& game) : Level(game, 5), dials_(chestLock(), sceneListeners()) {
     defineHotspots(hotspotTable());
-    std::vector<Scene> scenes;
-    for (int k = 1; k <= kScenes; ++k) scenes.push_back({[this, k] { setUpHotspots(k); }});
-    scenes[0] = {[this] {
-        part("LV5chestSisu").visible = false;
-        setUpHotspots(1);
-        LV5checkCH1();
-    }};
-    scenes[1] = {[this] {
-        part("LV5chestSisu").visible = true;
-        LV5checkCH2();
-        setUpHotspots(2);
-    }};
-    scenes[2] = {[this] {
-        part("LV5chestSisu").visible = true;
-        LV5checkCH3();
-        setUpHotspots(3);
-    }};
-    scenes[kChestScene - 1] = {[this] { setUpChest(); }, [this] { dials_.teardown(); }};
-    scenes[kPourScene - 1] = {[this] {
-        // The pour comes to rest on the chest key by itself.
-        auto& pour = clip("LV5valamine");
-        pour.addFrameScript(kPoured, [&pour] { pour.stop(); });
-        LV5checkCH13();
-        setUpHotspots(kPourScene);
-    }};
-    defineScenes(std::move(scenes));
+    defineScenes(sceneTable());
 }
 
 std::vector<Level05::Hotspot> Level05::hotspotTable() {
-    std::vector<Hotspot> t;
-    // Hub views 1 and 2 carry the same eight hotspots; scene 2's handlers end in 2.
-    for (int hub : {1, 2}) {
-        const std::string end = hub == 1 ? "" : "2";
-        auto add = [&](const char* path, const char* handler, std::function<void()> run) {
-            t.push_back({hub, path, handler + end, std::move(run)});
-        };
-        add("GOLV5fr3", "LV5fr3_fnc", [this] { go(Fx::walkPast, {{!LV5chestAvatud, "LV5fr3"}, {"LV5fr4"}}); });
-        add("GOLV5fr5", "LV5fr5_fnc", [this] { go(Fx::walkPast, {{!LV5polenud, "LV5fr5"}, {"LV5fr6"}}); });
-        add("GOLV5fr7", "LV5fr7_fnc", [this] { go(Fx::walkPast, {{!LV5item3, "LV5fr7"}, {"LV5fr8"}}); });
-        add("GOLV5fr9", "LV5fr9_fnc", [this] { go(Fx::walkPast, {{!LV5item4, "LV5fr9"}, {"LV5fr10"}}); });
-        add("GOLV5fr11", "LV5fr11_fnc", walk(Fx::walkPast, "LV5fr11"));
-        add("GOLV5fr12", "LV5fr12_fnc", walk(Fx::walkPast, "LV5fr12"));
-        add("GOLV5fr13", "LV5fr13_fnc", walk(Fx::walkPast, "LV5fr13"));
-        add("GOLV5fr18", "LV5fr18_fnc", walk(Fx::walkPast, "LV5fr18"));
-    }
-    t.insert(t.end(), {
-        {3, "GOLV5fr18", "LV5fr18_end", [this] { LV5fr18_end(); }},
+    return {
+        // Hub views 1 and 2.
+        {"GOLV5fr3", {{1, "LV5fr3_fnc"}, {2, "LV5fr3_fnc2"}},
+         [this] { go(Fx::walkPast, {{!LV5chestAvatud, "LV5fr3"}, {"LV5fr4"}}); }},
+        {"GOLV5fr5", {{1, "LV5fr5_fnc"}, {2, "LV5fr5_fnc2"}},
+         [this] { go(Fx::walkPast, {{!LV5polenud, "LV5fr5"}, {"LV5fr6"}}); }},
+        {"GOLV5fr7", {{1, "LV5fr7_fnc"}, {2, "LV5fr7_fnc2"}},
+         [this] { go(Fx::walkPast, {{!LV5item3, "LV5fr7"}, {"LV5fr8"}}); }},
+        {"GOLV5fr9", {{1, "LV5fr9_fnc"}, {2, "LV5fr9_fnc2"}},
+         [this] { go(Fx::walkPast, {{!LV5item4, "LV5fr9"}, {"LV5fr10"}}); }},
+        {"GOLV5fr11", {{1, "LV5fr11_fnc"}, {2, "LV5fr11_fnc2"}}, walk(Fx::walkPast, "LV5fr11")},
+        {"GOLV5fr12", {{1, "LV5fr12_fnc"}, {2, "LV5fr12_fnc2"}}, walk(Fx::walkPast, "LV5fr12")},
+        {"GOLV5fr13", {{1, "LV5fr13_fnc"}, {2, "LV5fr13_fnc2"}}, walk(Fx::walkPast, "LV5fr13")},
+        {"GOLV5fr18", {{1, "LV5fr18_fnc"}, {2, "LV5fr18_fnc2"}}, walk(Fx::walkPast, "LV5fr18")},
+        // The door-open view.
+        {3, "GOLV5fr18", "LV5fr18_end", [this] { levelExit(); }},
+        // The chest, the burn spot, the diamond, the torch, the fire and the pouring place.
         {4, "GOLV5fr4", "LV5fr4_fnc", [this] { LV5fr4_fnc(); }},
         {6, "GOLV5fr6", "LV5fr6_fnc", [this] { LV5fr6_fnc(); }},
-        {8, "GOLV5fr8", "LV5fr8_fnc", [this] { LV5fr8_fnc(); }},
-        {10, "GOLV5fr10", "LV5fr10_fnc", [this] { LV5fr10_fnc(); }},
+        {8, "GOLV5fr8", "LV5fr8_fnc", take(kDiamond, kHeld, LV5item3)},
+        {10, "GOLV5fr10", "LV5fr10_fnc", take(kTorch, kHeld, LV5item4)},
         {12, "LV5tuld", "LV5tuld_fnc", [this] { LV5tuld_fnc(); }},
-        {13, "LV5valamine", "LV5valamine_fnc", [this] { LV5valamine_fnc(); }},
+        {kPourScene, "LV5valamine", "LV5valamine_fnc", [this] { LV5valamine_fnc(); }},
+        // The wall; its close-ups, scenes 15 to 18, each lead back to it by their second hotspot.
         {14, "GOLV5fr14", "LV5fr14_fnc", [this] { LV5fr14_fnc(); }},
         {15, "GOLV5fr15", "LV5fr15_fnc", [this] { LV5fr15_fnc(); }},
         {16, "GOLV5fr16", "LV5fr16_fnc", [this] { LV5fr16_fnc(); }},
-        {17, "GOLV5fr17", "LV5fr17_fnc", [this] { LV5fr17_fnc(); }},
+        {17, "GOLV5fr17", "LV5fr17_fnc", take(kWine, kHeld, LV5item2)},
+        {15, "GOLV5fr13_bk", "LV5fr13_bk_fnc", walk(Fx::liiguta_midagi, "LV5fr13")},
+        {16, "GOLV5fr13_bk2", "LV5fr13_bk2_fnc", walk(Fx::liiguta_midagi, "LV5fr13")},
+        {17, "GOLV5fr13_bk3", "LV5fr13_bk3_fnc", walk(Fx::liiguta_midagi, "LV5fr13")},
+        {18, "GOLV5fr13_bk4", "LV5fr13_bk4_fnc", walk(Fx::liiguta_midagi, "LV5fr13")},
+        // The door.
         {19, "GOLV5fr19", "LV5fr19_fnc", [this] { LV5fr19_fnc(); }},
-    });
-    // The wall's close-ups, scenes 15 to 18, each lead back to the wall by their second hotspot.
-    for (int n = 1; n <= 4; ++n) {
-        const std::string suffix = n == 1 ? "" : std::to_string(n);
-        t.push_back({14 + n, "GOLV5fr13_bk" + suffix, "LV5fr13_bk" + suffix + "_fnc", walk(Fx::liiguta_midagi, "LV5fr13")});
-    }
-    // Every close-up's back button, numbered from scene 4 on; the unlocked door's opens the door.
-    for (int scene = 4; scene < kScenes; ++scene)
-        t.push_back({scene, "GOLV5fr1", "LV5fr1_fnc" + std::to_string(scene - 3), [this] { hubBack(); }});
-    t.push_back({kScenes, "GOLV5fr1", "LV5fr1_fnc17", walk({Fx::uksAvaneb, Fx::walkBak}, "LV5fr2")});
-    return t;
+        // Every close-up's back button: the hub view the chest picks. The unlocked door's opens
+        // the door onto the door-open view.
+        {"GOLV5fr1",
+         {{4, "LV5fr1_fnc1"}, {5, "LV5fr1_fnc2"}, {6, "LV5fr1_fnc3"}, {7, "LV5fr1_fnc4"}, {8, "LV5fr1_fnc5"},
+          {9, "LV5fr1_fnc6"}, {10, "LV5fr1_fnc7"}, {11, "LV5fr1_fnc8"}, {12, "LV5fr1_fnc9"},
+          {13, "LV5fr1_fnc10"}, {14, "LV5fr1_fnc11"}, {15, "LV5fr1_fnc12"}, {16, "LV5fr1_fnc13"},
+          {17, "LV5fr1_fnc14"}, {18, "LV5fr1_fnc15"}, {19, "LV5fr1_fnc16"}},
+         [this] { back({{!LV5chestAvatud, "lefkalv5"}, {"LV5fr1"}}); }},
+        {20, "GOLV5fr1", "LV5fr1_fnc17", walk({Fx::uksAvaneb, Fx::walkBak}, "LV5fr2")},
+    };
 }
 
-std::function<void()> Level05::walk(Sounds sounds, std::string label) {
-    return [this, sounds = std::move(sounds), label = std::move(label)] { go(sounds, {Target(label)}); };
-}
-
-void Level05::hubBack() {
-    back({{!LV5chestAvatud, "lefkalv5"}, {"LV5fr1"}});
+// The scenes that do more than add their hotspots. Hub view 1 never shows the chest's contents;
+// hub view 2 and the door-open view show them as the dial lock left them.
+std::vector<Level05::Scene> Level05::sceneTable() {
+    return {
+        {1,
+         [this] {
+             part("LV5chestSisu").visible = false;
+             setUpHotspots(1);
+             LV5checkCH1();
+         }},
+        {2,
+         [this] {
+             part("LV5chestSisu").visible = true;
+             LV5checkCH2();
+             setUpHotspots(2);
+         }},
+        {3,
+         [this] {
+             part("LV5chestSisu").visible = true;
+             LV5checkCH3();
+             setUpHotspots(3);
+         }},
+        {kChestScene, [this] { setUpChest(); }, [this] { dials_.teardown(); }},
+        {kPourScene,
+         [this] {
+             // The pour comes to rest on the chest key by itself.
+             auto& pour = clip("LV5valamine");
+             pour.addFrameScript(kPoured, [&pour] { pour.stop(); });
+             LV5checkCH13();
+             setUpHotspots(kPourScene);
+         }},
+    };
 }
 
 // The pouring place as the flags leave it: the key lying there after the pour, the place empty
@@ -155,16 +158,6 @@ void Level05::LV5fr6_fnc() {
     leave(Target::next());
 }
 
-void Level05::LV5fr8_fnc() {
-    inventory.pickUp(kDiamond, kHeld, LV5item3);
-    leave(Target::next());
-}
-
-void Level05::LV5fr10_fnc() {
-    inventory.pickUp(kTorch, kHeld, LV5item4);
-    leave(Target::next());
-}
-
 // Lighting a torch already lit lights it again.
 void Level05::LV5tuld_fnc() {
     const int state = inventory.state(kTorch);
@@ -211,11 +204,6 @@ void Level05::LV5fr16_fnc() {
     leave(Target::next());
 }
 
-void Level05::LV5fr17_fnc() {
-    inventory.pickUp(kWine, kHeld, LV5item2);
-    leave(Target::next());
-}
-
 void Level05::LV5fr19_fnc() {
     if (!inventory.lit(kDoorKey)) return;
     play(Fx::keyPut);
@@ -223,29 +211,25 @@ void Level05::LV5fr19_fnc() {
     leave(Target::next());
 }
 
-void Level05::LV5fr18_end() {
-    levelExit();
-}
-
 // The dials turn through 3 frames; the code is burnt under the burn spot, and the lock opens only
 // once that spot is burnt.
 mechanisms::DialLock::Config Level05::chestLock() {
     return {.frames = 3,
             .answer = {3, 2, 1, 3},
-            .dialSound = "swis",
+            .dialSound = Fx::swis,
             .gate = [this] { return LV5polenud; },
             .solved = [this] { return LV5lahendatud; },
             .onOpen = [this] { LV5kass(); },
             .onTurn = {},
-            .play = effects()};
+            .play = effects(),
+            .dialHandlers = {"LV5kohv"},
+            .checker = "LV5kass"};
 }
 
 void Level05::setUpChest() {
     part("LV5pSolved").visible = false;
     setUpHotspots(kChestScene);
-    std::vector<mechanisms::DialLock::Dial> dials;
-    for (const char* d : kDials) dials.push_back({.clip = &clip(d), .mirror = nullptr});
-    dials_.install(dials);
+    dials_.install(kDials.lookUp(game_));
     LV5checkH5();
     tap("LV5pSolved", "LV5pSolved_fnc", [this] { LV5pSolved_fnc(); });
 }
@@ -255,13 +239,13 @@ void Level05::LV5kass() {
     LV5lahendatud = true;
     part("LV5pSolved").visible = true;
     play(Fx::liiguta_midagi);
-    for (const char* d : kDials) part(d).visible = false;
+    hideDials();
     dials_.removeChecker();
 }
 
 void Level05::LV5checkH5() {
     if (LV5lahendatud && !LV5item1)
-        showPanel(1);
+        showPanel(kPanelWithKey);
     else if (LV5lahendatud && LV5item1)
         showPanel(kPanelEmpty);
 }
@@ -270,7 +254,11 @@ void Level05::showPanel(int frame) {
     auto& panel = clip("LV5pSolved");
     panel.gotoAndStop(frame);
     panel.visible = true;
-    for (const char* d : kDials) part(d).visible = false;
+    hideDials();
+}
+
+void Level05::hideDials() {
+    for (auto* dial : kDials.parts(game_)) dial->visible = false;
 }
 
 void Level05::LV5pSolved_fnc() {
@@ -283,7 +271,7 @@ void Level05::declareSceneUses(rt::InstanceUses& uses) {
     uses.require(frameOfScene(1), frameOfScene(3), "LV5chestSisu");
     uses.require(frameOfScene(1), frameOfScene(3), "LV5valamine_big");
     const int chest = frameOfScene(kChestScene);
-    for (const char* d : kDials) uses.require(chest, d);
+    kDials.declareUses(uses, chest);
     uses.require(chest, "LV5pSolved");
 }
 

@@ -3,8 +3,6 @@
 // the spot that gives the chest's dial code; the diamond opens the wall, whose wine, poured out,
 // leaves the chest key behind. The chest's solved dial lock holds the door key. Three hub views
 // (the chest shut, the chest open, the door open) and seventeen close-ups.
-#include <functional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,10 +46,7 @@ protected:
 
 private:
     std::vector<Hotspot> hotspotTable();
-    // A handler that always goes to one scene.
-    std::function<void()> walk(Sounds sounds, std::string label);
-    // Every close-up's back button but the unlocked door's: the hub view the chest picks.
-    void hubBack();
+    std::vector<Scene> sceneTable();
 
     // The restores.
     void showPour(std::string_view clip);
@@ -63,23 +58,20 @@ private:
 
     void LV5fr4_fnc();
     void LV5fr6_fnc();
-    void LV5fr8_fnc();
-    void LV5fr10_fnc();
     void LV5tuld_fnc();
     void LV5valamine_fnc();
     void LV5fr14_fnc();
     void LV5fr15_fnc();
     void LV5fr16_fnc();
-    void LV5fr17_fnc();
     void LV5fr19_fnc();
     void LV5pSolved_fnc();
-    void LV5fr18_end();
 
     // The chest's dial lock, on scene 5, and what its checker LV5kass does once solved.
     mechanisms::DialLock::Config chestLock();
     void setUpChest();
     void LV5kass();
     void showPanel(int frame);
+    void hideDials();
 
     mechanisms::DialLock dials_;
 };

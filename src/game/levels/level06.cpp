@@ -2,13 +2,11 @@
 
 #include "game/game_timeline.h"
 #include "game/member_registry.h"
-#include "game/timeline_layout.h"
 #include "runtime/stage_data.h"
 
 namespace game {
 
 namespace {
-constexpr int kScenes = 28;
 constexpr int kClockScene = 4;
 constexpr int kOpenScene = 5;
 constexpr int kFloorScene = 17;
@@ -20,11 +18,14 @@ constexpr int kHead = 3;          // item 3, the pick head
 constexpr int kHandleShovel = 4;  // the handle, then item 8 (the shovel)
 constexpr int kShaft = 5;         // item 5, the leg's shaft
 constexpr int kHeld = 2;
-constexpr int kSpent = 3;
-constexpr int kPickaxe = 3;
+constexpr int kFirstSpent = 3;   // the saw, the cutter and the handle, each used up in its slot
+constexpr int kPickaxe = 3;      // items 3 and 5 joined, in the slot tapped
+constexpr int kPickSpent = 4;    // both slots of the pickaxe once it has broken the floor
 constexpr int kSecondItem = 4;   // the key, item 7 and item 8, each in a slot whose first item is spent
 constexpr int kSecondSpent = 5;  // the key in the door, the shovel after the dig
 constexpr int kNoteSpent = 6;
+
+constexpr mechanisms::DialLock::Placement kHands{.stem = "LV6seier", .count = 2};
 
 // The leg's clip in the views of the room.
 constexpr int kLegSawnOff = 2;
@@ -34,9 +35,9 @@ constexpr int kFloorFrames = 19;
 
 }  // namespace
 
-Level06::Level06(GameTimeline& game)
-    : Level(game, 6), clock_(clockLock(), sceneListeners()) {
+Level06::Level06(GameTimeline& game) : Level(game, 6), clock_(clockLock(), sceneListeners()) {
     defineHotspots(hotspotTable());
+    defineScenes(sceneTable());
     inventory.setRule(kSawKey, {.selectable = Selectable::states({kHeld, kSecondItem})});
     // Item 7 is only looked at: state 4 opens its close look (5), which the next tap closes.
     inventory.setRule(kCutterNote,
@@ -47,135 +48,129 @@ Level06::Level06(GameTimeline& game)
     inventory.setRule(kHandleShovel, {.selectable = Selectable::states({kHeld, kSecondItem})});
     inventory.setRule(
         kShaft, {.selectable = Selectable::states({kHeld, kPickaxe}), .combination = Combination{.partner = kHead}});
-
-    std::vector<Scene> scenes;
-    for (int k = 1; k <= kScenes; ++k) scenes.push_back({[this, k] { setUpHotspots(k); }});
-    // The hub views' restore runs after their listeners are added.
-    for (int hub : {1, 2})
-        scenes[static_cast<size_t>(hub - 1)] = {[this, hub] {
-            setUpHotspots(hub);
-            restoreLeg();
-        }};
-    // The door opens only after the sawing, so its view shows the leg sawn off.
-    scenes[2] = {[this] {
-        clip("LV6tJalg").gotoAndStop(kLegSawnOff);
-        setUpHotspots(3);
-    }};
-    scenes[kClockScene - 1] = {[this] {
-                                   LV6voodiAll = false;
-                                   if (!LV6seierid) untappable("GOLV6fr4_2");
-                                   setUpHotspots(kClockScene);
-                                   setUpClock();
-                               },
-                               [this] { clock_.teardown(); }};
-    scenes[kOpenScene - 1] = {[this] {
-        LV6voodiAll = true;
-        setUpHotspots(kOpenScene);
-    }};
-    scenes[kFloorScene - 1] = {[this] {
-                                   floor_.show(game_);
-                                   setUpHotspots(kFloorScene);
-                               },
-                               [this] { floor_.keep(game_); }};
-    defineScenes(std::move(scenes));
 }
 
 std::vector<Level06::Hotspot> Level06::hotspotTable() {
-    std::vector<Hotspot> t;
-    // The two hub views alike.
-    for (int hub : {1, 2}) {
-        t.push_back({hub, "GOLV6fr3", "LV6fr3_fnc", [this] { LV6fr3_fnc(); }});
-        t.push_back({hub, "GOLV6fr5", "LV6fr5_fnc", [this] { LV6fr5_fnc(); }});
-        t.push_back({hub, "GOLV6fr7", "LV6fr7_fnc", [this] { LV6fr7_fnc(); }});
-        t.push_back({hub, "GOLV6fr9", "LV6fr9_fnc", [this] { LV6fr9_fnc(); }});
-        t.push_back({hub, "GOLV6fr14", "LV6fr14_fnc", [this] { LV6fr14_fnc(); }});
-        t.push_back({hub, "GOLV6fr16", "LV6fr16_fnc", [this] { LV6fr16_fnc(); }});
-        t.push_back({hub, "GOLV6fr26", "LV6fr26_fnc", walk(Fx::walkPast, "LV6fr26")});
-    }
-    const std::vector<Hotspot> scenes = {
+    // The handler of a hotspot with one name on every scene of a stretch.
+    const auto onScenes = [](int first, int last, const char* handler) {
+        std::vector<Hotspot::On> on;
+        for (int k = first; k <= last; ++k) on.push_back({k, handler});
+        return on;
+    };
+    const auto hubViews = [&](const char* handler) { return onScenes(1, 2, handler); };
+    return {
+        // The two hub views alike.
+        {"GOLV6fr3", hubViews("LV6fr3_fnc"), [this] { go(Fx::walkPast, {{!LV6voodiAll, "LV6fr3"}, {"LV6fr4"}}); }},
+        {"GOLV6fr5", hubViews("LV6fr5_fnc"), [this] { go(Fx::walkPast, {{!LV6item1, "LV6fr5"}, {"LV6fr6"}}); }},
+        {"GOLV6fr7", hubViews("LV6fr7_fnc"), [this] { go(Fx::walkPast, {{!LV6item2, "LV6fr7"}, {"LV6fr8"}}); }},
+        {"GOLV6fr9", hubViews("LV6fr9_fnc"), [this] { go(Fx::walkPast, {{!LV6jalgSaetud, "LV6fr9"}, {"LV6fr10"}}); }},
+        {"GOLV6fr14", hubViews("LV6fr14_fnc"), [this] { go(Fx::walkPast, {{!LV6item3, "LV6fr14"}, {"LV6fr15"}}); }},
+        {"GOLV6fr16", hubViews("LV6fr16_fnc"), [this] { LV6fr16_fnc(); }},
+        {"GOLV6fr26", hubViews("LV6fr26_fnc"), walk(Fx::walkPast, "LV6fr26")},
         // The door-open view.
-        {3, "GOLV6fr26", "LV6fr26_end", [this] { LV6fr26_end(); }},
+        {3, "GOLV6fr26", "LV6fr26_end", [this] { levelExit(); }},
         // The compartment, shut with its clock and open.
-        {4, "GOLV6fr4_2", "LV6fr4_2_fnc", [this] { LV6fr4_2_fnc(); }},
-        {5, "GOLV6fr3_2", "LV6fr3_2_fnc", [this] { LV6fr3_2_fnc(); }},
-        {5, "GOLV6fr11", "LV6fr11_fnc", [this] { LV6fr11_fnc(); }},
+        {kClockScene, "GOLV6fr4_2", "LV6fr4_2_fnc", [this] { LV6fr4_2_fnc(); }},
+        {kOpenScene, "GOLV6fr3_2", "LV6fr3_2_fnc", [this] { closePair(compartment_); }},
+        {kOpenScene, "GOLV6fr11", "LV6fr11_fnc", [this] { LV6fr11_fnc(); }},
         // The pick-ups and item uses of the room.
-        {6, "GOLV6fr6", "LV6fr6_fnc", pickUp(kSawKey, kHeld, LV6item1, Target::next())},
-        {8, "GOLV6fr8", "LV6fr8_fnc", pickUp(kCutterNote, kHeld, LV6item2, Target::next())},
+        {6, "GOLV6fr6", "LV6fr6_fnc", take(kSawKey, kHeld, LV6item1)},
+        {8, "GOLV6fr8", "LV6fr8_fnc", take(kCutterNote, kHeld, LV6item2)},
         {10, "GOLV6fr10", "LV6fr10_fnc", [this] { LV6fr10_fnc(); }},
         {12, "GOLV6fr12", "LV6fr12_fnc", [this] { LV6fr12_fnc(); }},
-        {13, "GOLV6fr13", "LV6fr13_fnc", pickUp(kHandleShovel, kHeld, LV6item4, Target::next())},
-        {15, "GOLV6fr15", "LV6fr15_fnc", pickUp(kHead, kHeld, LV6item3, Target::next())},
+        {13, "GOLV6fr13", "LV6fr13_fnc", take(kHandleShovel, kHeld, LV6item4)},
+        {15, "GOLV6fr15", "LV6fr15_fnc", take(kHead, kHeld, LV6item3)},
         // The floor and the hatch.
-        {17, "LV6hitMe", "hitMe_fnc", [this] { hitMe_fnc(); }},
+        {kFloorScene, "LV6hitMe", "hitMe_fnc", [this] { hitMe_fnc(); }},
         {18, "GOLV6fr18", "LV6fr18_fnc", [this] { LV6fr18_fnc(); }},
-        {19, "GOLV6fr19", "LV6fr19_fnc", [this] { LV6fr19_fnc(); }},
-        {20, "GOLV6fr18_2", "LV6fr18_fnc2", [this] { LV6fr18_fnc2(); }},
+        {19, "GOLV6fr19", "LV6fr19_fnc", [this] { openPair(hatch_); }},
+        {20, "GOLV6fr18_2", "LV6fr18_fnc2", [this] { closePair(hatch_); }},
         {20, "GOLV6fr20", "LV6fr20_fnc", [this] { LV6fr20_fnc(); }},
         // Below the hatch.
-        {21, "GOLV6fr21", "LV6fr21_fnc", pickUp(kCutterNote, kSecondItem, LV6item7, "LV6fr21")},
-        {21, "GOLV6fr22", "LV6fr22_fnc", pickUp(kHandleShovel, kSecondItem, LV6item8, "LV6fr22")},
-        {22, "GOLV6fr23_1", "LV6fr23_1_fnc", pickUp(kHandleShovel, kSecondItem, LV6item8, "LV6fr23")},
-        {23, "GOLV6fr23_2", "LV6fr23_2_fnc", pickUp(kCutterNote, kSecondItem, LV6item7, "LV6fr23")},
+        {21, "GOLV6fr21", "LV6fr21_fnc", take(kCutterNote, kSecondItem, LV6item7, "LV6fr21")},
+        {21, "GOLV6fr22", "LV6fr22_fnc", take(kHandleShovel, kSecondItem, LV6item8, "LV6fr22")},
+        {22, "GOLV6fr23_1", "LV6fr23_1_fnc", take(kHandleShovel, kSecondItem, LV6item8, "LV6fr23")},
+        {23, "GOLV6fr23_2", "LV6fr23_2_fnc", take(kCutterNote, kSecondItem, LV6item7, "LV6fr23")},
         {24, "GOLV6fr24", "LV6fr24_fnc", [this] { LV6fr24_fnc(); }},
-        {25, "GOLV6fr25", "LV6fr25_fnc", pickUp(kSawKey, kSecondItem, LV6item6, Target::next())},
-        // The exit door.
+        {25, "GOLV6fr25", "LV6fr25_fnc", take(kSawKey, kSecondItem, LV6item6)},
+        // The exit door; leaving it unlocked swings it open onto the door-open view.
         {27, "GOLV6fr27", "LV6fr27_fnc", [this] { LV6fr27_fnc(); }},
-        {27, "GOLV6fr1_2", "LV6fr1_2_fnc", [this] { hubBack(Fx::walkBak); }},
-        // Leaving the unlocked door swings it open onto the door-open view.
+        {27, "GOLV6fr1_2", "LV6fr1_2_fnc", [this] { hubBack(); }},
         {28, "GOLV6fr1_2", "LV6fr1_2_fnc2", walk({Fx::uksAvaneb, Fx::walkBak}, "LV6fr2")},
-    };
-    t.insert(t.end(), scenes.begin(), scenes.end());
-    // The back buttons: from the room's close-ups and the sub-hub to a hub view, from below the
-    // hatch to the sub-hub.
-    for (int scene = 4; scene <= 20; ++scene)
-        t.push_back({scene, "GOLV6fr1", "LV6fr1_fnc", [this] { hubBack(Fx::walkBak); }});
-    for (int scene = 21; scene <= 26; ++scene)
-        t.push_back({scene, "GOLV6fr1_u", "LV6fr1_u_fnc", walk(Fx::walkBak, "LV6fr19")});
-    return t;
-}
-
-std::function<void()> Level06::walk(Sounds sounds, Target to) {
-    return [this, sounds = std::move(sounds), to = std::move(to)] { go(sounds, {to}); };
-}
-
-std::function<void()> Level06::pickUp(int slot, int state, bool& itemFlag, Target to) {
-    return [this, slot, state, &itemFlag, to = std::move(to)] {
-        inventory.pickUp(slot, state, itemFlag);
-        leave(to);
+        // The back buttons: from the room's close-ups and the sub-hub to a hub view, from below
+        // the hatch to the sub-hub.
+        {"GOLV6fr1", onScenes(4, 20, "LV6fr1_fnc"), [this] { hubBack(); }},
+        {"GOLV6fr1_u", onScenes(21, 26, "LV6fr1_u_fnc"), walk(Fx::walkBak, "LV6fr19")},
     };
 }
 
-void Level06::hubBack(const Sounds& sounds) {
-    go(sounds, {{!LV6voodiAll, "lefkalv6"}, {"LV6fr1"}});
+// The scenes that do more than add their hotspots. The hub views' restores run after their
+// listeners; scenes 4 and 5 record which side of the compartment was last shown.
+std::vector<Level06::Scene> Level06::sceneTable() {
+    return {
+        {1,
+         [this] {
+             setUpHotspots(1);
+             LV6checkCH1();
+         }},
+        {2,
+         [this] {
+             setUpHotspots(2);
+             LV6checkCH2();
+         }},
+        {3,
+         [this] {
+             LV6checkCH3();
+             setUpHotspots(3);
+         }},
+        {kClockScene,
+         [this] {
+             LV6voodiAll = false;
+             LV6checkCH4();
+             setUpHotspots(kClockScene);
+             clock_.install(kHands.lookUp(game_));
+         },
+         [this] { clock_.teardown(); }},
+        {kOpenScene,
+         [this] {
+             LV6voodiAll = true;
+             setUpHotspots(kOpenScene);
+         }},
+        {kFloorScene,
+         [this] {
+             floor_.show(game_);
+             setUpHotspots(kFloorScene);
+         },
+         [this] { floor_.keep(game_); }},
+    };
 }
 
-void Level06::restoreLeg() {
+void Level06::hubBack() {
+    back({{!LV6voodiAll, "lefkalv6"}, {"LV6fr1"}});
+}
+
+// Both hub views: the leg as the saw left it.
+void Level06::LV6checkCH1() {
     if (LV6jalgSaetud) clip("LV6tJalg").gotoAndStop(kLegSawnOff);
 }
 
-void Level06::LV6fr3_fnc() {
-    go(Fx::walkPast, {{!LV6voodiAll, "LV6fr3"}, {"LV6fr4"}});
+void Level06::LV6checkCH2() {
+    LV6checkCH1();
 }
 
-void Level06::LV6fr5_fnc() {
-    go(Fx::walkPast, {{!LV6item1, "LV6fr5"}, {"LV6fr6"}});
+// The door opens only after the sawing, so its view shows the leg sawn off.
+void Level06::LV6checkCH3() {
+    clip("LV6tJalg").gotoAndStop(kLegSawnOff);
 }
 
-void Level06::LV6fr7_fnc() {
-    go(Fx::walkPast, {{!LV6item2, "LV6fr7"}, {"LV6fr8"}});
-}
-
-void Level06::LV6fr9_fnc() {
-    go(Fx::walkPast, {{!LV6jalgSaetud, "LV6fr9"}, {"LV6fr10"}});
-}
-
-void Level06::LV6fr14_fnc() {
-    go(Fx::walkPast, {{!LV6item3, "LV6fr14"}, {"LV6fr15"}});
+// The compartment's own door opens it only once the clock is set.
+void Level06::LV6checkCH4() {
+    if (!LV6seierid) untappable("GOLV6fr4_2");
 }
 
 void Level06::LV6fr16_fnc() {
-    go(Fx::walkPast, {{!LV6lohutud, "LV6fr16"}, {!LV6linkPaigas, "LV6fr17"}, {!LV6luukLahti, "LV6fr18"}, {"LV6fr19"}});
+    go(Fx::walkPast,
+       {{!LV6lohutud, "LV6fr16"}, {!LV6linkPaigas, "LV6fr17"}, {!LV6luukLahti, "LV6fr18"}, {"LV6fr19"}});
 }
 
 // The way into the compartment's depth is the one forward move that sounds like steps back.
@@ -193,16 +188,12 @@ void Level06::LV6fr20_fnc() {
                       {"LV6fr25"}});
 }
 
-void Level06::LV6fr26_end() {
-    levelExit();
-}
-
 // The saw takes the leg off; what is left of it is item 5.
 void Level06::LV6fr10_fnc() {
     if (!inventory.selected(kSawKey, kHeld)) return;
     LV6jalgSaetud = true;
     play(Fx::saagimine);
-    inventory.use(kSawKey, kSpent);
+    inventory.use(kSawKey, kFirstSpent);
     inventory.sparkleAt(kShaft);
     play(Fx::collectItem);
     inventory.setState(kShaft, kHeld);
@@ -212,7 +203,7 @@ void Level06::LV6fr10_fnc() {
 void Level06::LV6fr12_fnc() {
     if (!inventory.selected(kCutterNote, kHeld)) return;
     LV6loigatud = true;
-    inventory.use(kCutterNote, kSpent);
+    inventory.use(kCutterNote, kFirstSpent);
     play(Fx::loikama);
     leave(Target::next());
 }
@@ -220,7 +211,7 @@ void Level06::LV6fr12_fnc() {
 void Level06::LV6fr18_fnc() {
     if (!inventory.selected(kHandleShovel, kHeld)) return;
     LV6linkPaigas = true;
-    inventory.use(kHandleShovel, kSpent);
+    inventory.use(kHandleShovel, kFirstSpent);
     play(looped(Fx::putPlace, 2));
     leave(Target::next());
 }
@@ -237,10 +228,6 @@ void Level06::LV6fr4_2_fnc() {
     openPair(compartment_);
 }
 
-void Level06::LV6fr3_2_fnc() {
-    closePair(compartment_);
-}
-
 bool Level06::pickaxeSelected() const {
     return inventory.selected(kHead, kPickaxe) || inventory.selected(kShaft, kPickaxe);
 }
@@ -255,19 +242,11 @@ void Level06::hitMe_fnc() {
         floor.gotoAndStop(floor.currentFrame() + 1);
         return;
     }
-    inventory.use(kHead);
-    inventory.use(kShaft);
+    inventory.use(kHead, kPickSpent);
+    inventory.use(kShaft, kPickSpent);
     LV6lohutud = true;
     play(Fx::kirkaga);
     leave(Target::next());
-}
-
-void Level06::LV6fr19_fnc() {
-    openPair(hatch_);
-}
-
-void Level06::LV6fr18_fnc2() {
-    closePair(hatch_);
 }
 
 // The shovel digs where the note says; both are spent, the note from its close look too.
@@ -285,7 +264,7 @@ void Level06::LV6fr24_fnc() {
 mechanisms::DialLock::Config Level06::clockLock() {
     return {.frames = 12,
             .answer = {4, 7},
-            .dialSound = "swis",
+            .dialSound = Fx::swis,
             .gate = {},
             .solved = [this] { return LV6seierid; },
             .onOpen =
@@ -294,17 +273,14 @@ mechanisms::DialLock::Config Level06::clockLock() {
                     openPair(compartment_);
                 },
             .onTurn = {},
-            .play = effects()};
-}
-
-void Level06::setUpClock() {
-    clock_.install({{.clip = &clip("LV6seier1")}, {.clip = &clip("LV6seier2")}});
+            .play = effects(),
+            .dialHandlers = {"sssee"},
+            .checker = "entras"};
 }
 
 void Level06::declareSceneUses(rt::InstanceUses& uses) {
     for (int scene : {1, 2, 3}) uses.require(frameOfScene(scene), "LV6tJalg");
-    uses.require(frameOfScene(kClockScene), "LV6seier1");
-    uses.require(frameOfScene(kClockScene), "LV6seier2");
+    kHands.declareUses(uses, frameOfScene(kClockScene));
 }
 
 void Level06::registerFlags(MemberRegistry& r) {

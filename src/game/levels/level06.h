@@ -3,8 +3,6 @@
 // leg off (item 5, the shaft), which with item 3 makes the pickaxe that breaks the floor; the
 // cutter frees the handle inside the compartment, which opens the hatch below the floor. Below it,
 // a sub-hub of its own: the note and the shovel, the dig, and the key to the exit door.
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "game/levels/level.h"
@@ -46,24 +44,19 @@ protected:
 
 private:
     std::vector<Hotspot> hotspotTable();
-    // A handler without conditions: its sounds, the teardown, the target.
-    std::function<void()> walk(Sounds sounds, Target to);
-    // A pick-up: the item into its slot, then on to the scene without it.
-    std::function<void()> pickUp(int slot, int state, bool& itemFlag, Target to);
+    std::vector<Scene> sceneTable();
     // Every back button into the room: the hub view with the compartment as it was last seen.
-    void hubBack(const Sounds& sounds);
-    // Both hub views: the leg as the saw left it.
-    void restoreLeg();
+    void hubBack();
 
-    void LV6fr3_fnc();
-    void LV6fr5_fnc();
-    void LV6fr7_fnc();
-    void LV6fr9_fnc();
-    void LV6fr14_fnc();
+    // The scene restores.
+    void LV6checkCH1();
+    void LV6checkCH2();
+    void LV6checkCH3();
+    void LV6checkCH4();
+
     void LV6fr16_fnc();
     void LV6fr11_fnc();
     void LV6fr20_fnc();
-    void LV6fr26_end();
     // The item uses.
     void LV6fr10_fnc();
     void LV6fr12_fnc();
@@ -71,15 +64,11 @@ private:
     void LV6fr27_fnc();
     // The puzzles.
     void LV6fr4_2_fnc();
-    void LV6fr3_2_fnc();
     void hitMe_fnc();
-    void LV6fr19_fnc();
-    void LV6fr18_fnc2();
     void LV6fr24_fnc();
 
     // The clock on the shut compartment, on scene 4.
     mechanisms::DialLock::Config clockLock();
-    void setUpClock();
     bool pickaxeSelected() const;
 
     mechanisms::DialLock clock_;

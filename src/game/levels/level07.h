@@ -3,8 +3,6 @@
 // the room into its second hub view and lets the cupboard open onto a box with four dials. The
 // hook and the cord, joined in the bar, fish a note out of the vase: the note gives the box's code
 // and opens its lock's gate. The box holds the key to the exit door.
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "game/levels/level.h"
@@ -36,23 +34,18 @@ protected:
 
 private:
     std::vector<Hotspot> hotspotTable();
-    // A hotspot without conditions: `walkPast`, the teardown, the label.
-    std::function<void()> walk(std::string label);
-    // A pick-up that leaves for the scene without the item.
-    std::function<void()> pickUpAndLeave(int slot, bool& itemFlag);
-    // Every close-up's back button: the hub view the handle picks.
-    void backToHub();
+    std::vector<Scene> sceneTable();
 
     void LV7vaas_fnc();
     void LV7fr7_fnc();
     void LV7fr12_fnc();
     void LV7noor_fnc();
     void LV7checkCH17();
-    void LV7fr11_end();
 
     // The box on scene 9: its code panel, its dials and the checker's success.
     void setUpBox();
     void tearDownBox();
+    mechanisms::CodePanel::Config boxPanel();
     mechanisms::DialLock::Config boxLock();
     void LV7pok();
 

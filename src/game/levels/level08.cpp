@@ -8,12 +8,10 @@
 namespace game {
 
 namespace {
-constexpr int kScenes = 22;
 constexpr int kDoorOpen = 4;
 constexpr int kLamp = 5;
 constexpr int kTelevision = 14;
 constexpr int kPicture = 17;
-constexpr int kUnlockedDoor = 21;
 constexpr int kSafe = 22;
 
 // Slots: 1 the key, 2 the remote, 3 the bulb, 4 the battery; slot 5 stays empty.
@@ -28,6 +26,7 @@ constexpr int kRemoteReady = 3;
 constexpr int kRemoteOpen = 4;
 constexpr int kRemoteSpent = 5;
 
+constexpr double kSilent = 0;
 constexpr double kLoudest = 99;
 constexpr double kBroken = 100;
 
@@ -38,13 +37,19 @@ constexpr const char* kVolPlus = "LV8pult.LV8volPlus";
 constexpr const char* kPultNupp = "LV8pult.LV8pultNupp";
 constexpr const char* kPultClose = "LV8asi2_close";
 
-constexpr const char* kDials[] = {"LV8nu1", "LV8nu2", "LV8nu3"};
+constexpr mechanisms::DialLock::Placement kDials{.stem = "LV8nu", .count = 3};
 constexpr const char* kReadouts[] = {"LV8tele1", "LV8tele2", "LV8tele3"};
 // The code the television takes, as the read-outs show it: dial frame f shows digit f - 1.
 constexpr int kTelevisionCode[] = {1, 9, 2};
-constexpr int kTiles = 12;
-constexpr const char* kKeypad = "LV8kalkulaator";
+constexpr mechanisms::TilePicture::Placement kTiles{.stem = "LV8pz", .count = 12};
 constexpr const char* kSafeCode = "7771";
+constexpr mechanisms::KeypadLock::Placement kKeypad{
+    .opener = "LV8seif", .keypad = "LV8kalkulaator", .keyPrefix = "LV8"};
+// LV8painting, LV8screen_big and LV8screen: frame 2 once their puzzle is solved. LV8maalike: 1
+// over the safe, 2 swung aside.
+constexpr int kShownSolved = 2;
+constexpr int kPaintingOver = 1;
+constexpr int kPaintingAside = 2;
 
 // The whole numbers of the volume and the television's digits, as plain decimal digits.
 std::string digits(double value) {
@@ -54,102 +59,97 @@ std::string digits(double value) {
 
 Level08::Level08(GameTimeline& game)
     : Level(game, 8),
-      panel_({.openerAllowed = [this] { return !LV8onoff; }, .play = effects()}, sceneListeners()),
+      panel_(televisionPanel(), sceneListeners()),
       television_(televisionLock(), sceneListeners()),
-      picture_({.startAngles = {180, -90, -90, 90, 180, 180, 90, -90, 90, 90, 180, -90},
-                .tapSound = "scratch",
-                .gate = [this] { return !LV8maal; },
-                .onSolved =
-                    [this] {
-                        LV8maal = true;
-                        LV8maal2 = true;
-                        play(Fx::liiguta_midagi);
-                        picture_.makeInsensitive();
-                        leave("LV8fr21");
-                    },
-                .play = effects()},
-               sceneListeners()),
+      picture_(tilePicture(), sceneListeners()),
       keypad_(safeLock(), LV8vastus, sceneListeners()) {
     defineHotspots(hotspotTable());
+    defineScenes(sceneTable());
     for (int slot : {kKey, kBulb, kBattery, 5}) inventory.setRule(slot, {.selectable = Selectable::ruleB()});
     // The battery joins the remote only from the remote's side; the ready remote opens the
     // volume remote.
     inventory.setRule(kRemote, {.selectable = Selectable::ruleB(),
                                 .combination = Combination{.partner = kBattery},
                                 .own = [this](rt::Event&) { return LV8openPult(); }});
-
-    std::vector<Scene> scenes;
-    for (int k = 1; k <= kScenes; ++k) scenes.push_back({[this, k] { setUpHotspots(k); }});
-    for (int hub = 1; hub <= kDoorOpen; ++hub)
-        scenes[static_cast<size_t>(hub - 1)] = {[this, hub] {
-            if (hub == 1) hidePult();
-            LV8hubRestore();
-            setUpHotspots(hub);
-        }};
-    scenes[kTelevision - 1] = {[this] { setUpTelevision(); },
-                               [this] {
-                                   panel_.teardown();
-                                   television_.teardown();
-                               }};
-    scenes[kPicture - 1] = {[this] { setUpPicture(); }, [this] { picture_.teardown(); }};
-    scenes[kSafe - 1] = {[this] { setUpSafe(); }, [this] { keypad_.teardown(); }};
-    defineScenes(std::move(scenes));
 }
 
 std::vector<Level08::Hotspot> Level08::hotspotTable() {
-    std::vector<Hotspot> t;
-    // The three hub views carry the same eight hotspots: `_fnc` on the first, `_fnc2` and `_fnc3`
-    // on the others.
-    const std::pair<const char*, std::function<void()>> places[] = {
-        {"4", walk({{&LV8lamp, "LV8fr4"}}, "LV8fr5")},
-        {"6", walk({{&LV8item3, "LV8fr6"}}, "LV8fr7")},
-        {"8", walk({}, "LV8fr8")},
-        {"9", walk({{&LV8lamp, "LV8fr9"}, {&LV8akva, "LV8fr10"}, {&LV8item1, "LV8fr11"}}, "LV8fr12")},
-        {"13", walk({}, "LV8fr13")},
-        {"14", walk({{&LV8item4, "LV8fr14"}}, "LV8fr15")},
-        {"16", walk({{&LV8maal, "LV8fr16"}}, "LV8fr21")},
-        {"19", walk({}, "LV8fr19")},
-    };
-    for (int hub = 1; hub <= 3; ++hub) {
-        const std::string suffix = hub == 1 ? "_fnc" : "_fnc" + std::to_string(hub);
-        for (const auto& [n, run] : places)
-            t.push_back({hub, std::string("GOLV8fr") + n, std::string("LV8fr") + n + suffix, run});
-    }
-    t.insert(t.end(), {
-                          {kDoorOpen, "GOLV8fr19", "LV8fr19_end", [this] { levelExit(); }},
-                          {kLamp, "GOLV8fr5", "LV8fr5_fnc", [this] { LV8fr5_fnc(); }},
-                          {7, "GOLV8fr7", "LV8fr7_fnc", [this] { pickUpAndMoveOn(kBulb, kHeld, LV8item3); }},
-                          {12, "GOLV8fr12", "LV8fr12_fnc", [this] { pickUpAndMoveOn(kKey, kHeld, LV8item1); }},
-                          {15, "GOLV8fr15", "LV8fr15_fnc", [this] { pickUpAndMoveOn(kBattery, kHeld, LV8item4); }},
-                          {18, "GOLV8fr18", "LV8fr18_fnc", [this] { pickUpAndMoveOn(kRemote, kHeld, LV8item2); }},
-                          {20, "GOLV8fr20", "LV8fr20_fnc", [this] { LV8fr20_fnc(); }},
-                      });
-    // Every close-up's back button, numbered from scene 5 on; the unlocked door's opens the door
-    // onto the door-open view.
-    for (int scene = kLamp; scene <= kScenes; ++scene) {
-        std::function<void()> run = [this] { hubBack(); };
-        if (scene == kUnlockedDoor) run = [this] { go({Fx::uksAvaneb, Fx::walkBak}, {"LV8fr3"}); };
-        const std::string handler = scene == kLamp ? "LV8fr1_fnc" : "LV8fr1_fnc" + std::to_string(scene - 4);
-        t.push_back({scene, "GOLV8fr1", handler, std::move(run)});
-    }
-    return t;
-}
-
-std::function<void()> Level08::walk(std::vector<std::pair<const bool*, std::string>> untilSet, std::string otherwise) {
-    return [this, untilSet = std::move(untilSet), otherwise = std::move(otherwise)] {
-        for (const auto& [flag, label] : untilSet)
-            if (!*flag) return go(Fx::walkPast, {Target(label)});
-        go(Fx::walkPast, {Target(otherwise)});
+    return {
+        // The three hub views.
+        {"GOLV8fr4", {{1, "LV8fr4_fnc"}, {2, "LV8fr4_fnc2"}, {3, "LV8fr4_fnc3"}},
+         [this] { go(Fx::walkPast, {{!LV8lamp, "LV8fr4"}, {"LV8fr5"}}); }},
+        {"GOLV8fr6", {{1, "LV8fr6_fnc"}, {2, "LV8fr6_fnc2"}, {3, "LV8fr6_fnc3"}},
+         [this] { go(Fx::walkPast, {{!LV8item3, "LV8fr6"}, {"LV8fr7"}}); }},
+        {"GOLV8fr8", {{1, "LV8fr8_fnc"}, {2, "LV8fr8_fnc2"}, {3, "LV8fr8_fnc3"}}, walk(Fx::walkPast, "LV8fr8")},
+        {"GOLV8fr9", {{1, "LV8fr9_fnc"}, {2, "LV8fr9_fnc2"}, {3, "LV8fr9_fnc3"}},
+         [this] {
+             go(Fx::walkPast, {{!LV8lamp, "LV8fr9"}, {!LV8akva, "LV8fr10"}, {!LV8item1, "LV8fr11"}, {"LV8fr12"}});
+         }},
+        {"GOLV8fr13", {{1, "LV8fr13_fnc"}, {2, "LV8fr13_fnc2"}, {3, "LV8fr13_fnc3"}}, walk(Fx::walkPast, "LV8fr13")},
+        {"GOLV8fr14", {{1, "LV8fr14_fnc"}, {2, "LV8fr14_fnc2"}, {3, "LV8fr14_fnc3"}},
+         [this] { go(Fx::walkPast, {{!LV8item4, "LV8fr14"}, {"LV8fr15"}}); }},
+        {"GOLV8fr16", {{1, "LV8fr16_fnc"}, {2, "LV8fr16_fnc2"}, {3, "LV8fr16_fnc3"}},
+         [this] { go(Fx::walkPast, {{!LV8maal, "LV8fr16"}, {"LV8fr21"}}); }},
+        {"GOLV8fr19", {{1, "LV8fr19_fnc"}, {2, "LV8fr19_fnc2"}, {3, "LV8fr19_fnc3"}}, walk(Fx::walkPast, "LV8fr19")},
+        // The door-open view.
+        {kDoorOpen, "GOLV8fr19", "LV8fr19_end", [this] { levelExit(); }},
+        // The close-ups.
+        {kLamp, "GOLV8fr5", "LV8fr5_fnc", [this] { LV8fr5_fnc(); }},
+        {7, "GOLV8fr7", "LV8fr7_fnc", take(kBulb, kHeld, LV8item3)},
+        {12, "GOLV8fr12", "LV8fr12_fnc", take(kKey, kHeld, LV8item1)},
+        {15, "GOLV8fr15", "LV8fr15_fnc", take(kBattery, kHeld, LV8item4)},
+        {18, "GOLV8fr18", "LV8fr18_fnc", take(kRemote, kHeld, LV8item2)},
+        {20, "GOLV8fr20", "LV8fr20_fnc", [this] { LV8fr20_fnc(); }},
+        // Every close-up's back button: the hub view the lamp and the aquarium pick. The unlocked
+        // door's opens the door onto the door-open view.
+        {"GOLV8fr1",
+         {{kLamp, "LV8fr1_fnc"}, {6, "LV8fr1_fnc2"}, {7, "LV8fr1_fnc3"}, {8, "LV8fr1_fnc4"}, {9, "LV8fr1_fnc5"},
+          {10, "LV8fr1_fnc6"}, {11, "LV8fr1_fnc7"}, {12, "LV8fr1_fnc8"}, {13, "LV8fr1_fnc9"},
+          {14, "LV8fr1_fnc10"}, {15, "LV8fr1_fnc11"}, {16, "LV8fr1_fnc12"}, {17, "LV8fr1_fnc13"},
+          {18, "LV8fr1_fnc14"}, {19, "LV8fr1_fnc15"}, {20, "LV8fr1_fnc16"}, {kSafe, "LV8fr1_fnc18"}},
+         [this] { back({{!LV8lamp, "lefkalv8"}, {!LV8akva, "LV8fr1"}, {"LV8fr2"}}); }},
+        {21, "GOLV8fr1", "LV8fr1_fnc17", walk({Fx::uksAvaneb, Fx::walkBak}, "LV8fr3")},
     };
 }
 
-void Level08::hubBack() {
-    back({{!LV8lamp, "lefkalv8"}, {!LV8akva, "LV8fr1"}, {"LV8fr2"}});
+// The scenes that do more than add their hotspots. Every hub view and the door-open view restore
+// as hub view 1 does.
+std::vector<Level08::Scene> Level08::sceneTable() {
+    return {
+        {1,
+         [this] {
+             hidePult();
+             LV8checkCH1();
+             setUpHotspots(1);
+         }},
+        {2,
+         [this] {
+             LV8checkCH1();
+             setUpHotspots(2);
+         }},
+        {3,
+         [this] {
+             LV8checkCH1();
+             setUpHotspots(3);
+         }},
+        {kDoorOpen,
+         [this] {
+             LV8checkCH1();
+             setUpHotspots(kDoorOpen);
+         }},
+        {kTelevision, [this] { setUpTelevision(); },
+         [this] {
+             panel_.teardown();
+             television_.teardown();
+         }},
+        {kPicture, [this] { setUpPicture(); }, [this] { picture_.teardown(); }},
+        {kSafe, [this] { setUpSafe(); }, [this] { keypad_.teardown(); }},
+    };
 }
 
-void Level08::LV8hubRestore() {
-    if (LV8maal) clip("LV8painting").gotoAndStop(2);
-    if (LV8onoff) clip("LV8screen_big").gotoAndStop(2);
+void Level08::LV8checkCH1() {
+    if (LV8maal) clip("LV8painting").gotoAndStop(kShownSolved);
+    if (LV8onoff) clip("LV8screen_big").gotoAndStop(kShownSolved);
 }
 
 // The lamp takes the bulb only while the bulb's slot is selected.
@@ -190,7 +190,7 @@ void Level08::LV8pultNupp_fnc() {
 }
 
 void Level08::LV8volMin_fnc() {
-    if (LV8misVolume <= 0) return;
+    if (LV8misVolume <= kSilent) return;
     play(Fx::tick);
     LV8misVolume -= 1;
     showVolume();
@@ -241,39 +241,60 @@ mechanisms::DialLock::Config Level08::televisionLock() {
     for (int digit : kTelevisionCode) answer.push_back(digit + 1);
     return {.frames = 10,
             .answer = answer,
-            .dialSound = "swis",
+            .dialSound = Fx::swis,
             .gate = [this] { return LV8lamp; },
             .solved = [this] { return LV8onoff; },
             .onOpen =
                 [this] {
                     LV8onoff = true;
                     play(Fx::compComp);
-                    clip("LV8screen").gotoAndStop(2);
+                    clip("LV8screen").gotoAndStop(kShownSolved);
                     panel_.hide();
                 },
             .onTurn = [this](size_t dial, int frame) { showNumber(static_cast<int>(dial) + 1, frame - 1); },
-            .play = effects()};
+            .play = effects(),
+            .dialHandlers = {"LV8ko1", "LV8ko2", "LV8ko3"},
+            .checker = "LV8pok"};
+}
+
+mechanisms::CodePanel::Config Level08::televisionPanel() {
+    return {.openerAllowed = [this] { return !LV8onoff; },
+            .play = effects(),
+            .openerHandler = "LV8yos",
+            .closeHandler = "LV8tos"};
+}
+
+// Solving the picture opens the way to the safe behind the painting.
+mechanisms::TilePicture::Config Level08::tilePicture() {
+    return {.startAngles = {180, -90, -90, 90, 180, 180, 90, -90, 90, 90, 180, -90},
+            .tapSound = Fx::scratch,
+            .gate = [this] { return !LV8maal; },
+            .onSolved =
+                [this] {
+                    LV8maal = true;
+                    LV8maal2 = true;
+                    play(Fx::liiguta_midagi);
+                    picture_.makeInsensitive();
+                    leave("LV8fr21");
+                },
+            .play = effects(),
+            .tileHandler = "LV8keera",
+            .checker = "LV8hopp"};
 }
 
 // The panel and its dials hidden, the numbers back to 0, the restore, then the listeners.
 void Level08::setUpTelevision() {
-    std::vector<rt::DisplayObject*> dials;
-    std::vector<mechanisms::DialLock::Dial> lock;
-    for (const char* d : kDials) {
-        dials.push_back(&part(d));
-        lock.push_back({&clip(d)});
-    }
-    panel_.install(dials, part("LV8putNumber"), &part("LV8kastike"));
-    for (int i = 1; i <= 3; ++i) showNumber(i, 0);
+    panel_.install(kDials.parts(game_), part("LV8putNumber"), &part("LV8kastike"));
+    for (int i = 1; i <= kDials.count; ++i) showNumber(i, 0);
     LV8checkCH14();
     setUpHotspots(kTelevision);
-    television_.install(lock);
+    television_.install(kDials.lookUp(game_));
 }
 
 void Level08::LV8checkCH14() {
     if (!LV8onoff) return;
-    for (int i = 1; i <= 3; ++i) showNumber(i, kTelevisionCode[i - 1]);
-    clip("LV8screen").gotoAndStop(2);
+    for (int i = 1; i <= kDials.count; ++i) showNumber(i, kTelevisionCode[i - 1]);
+    clip("LV8screen").gotoAndStop(kShownSolved);
 }
 
 void Level08::showNumber(int dial, double number) {
@@ -284,9 +305,7 @@ void Level08::showNumber(int dial, double number) {
 
 void Level08::setUpPicture() {
     setUpHotspots(kPicture);
-    std::vector<rt::DisplayObject*> tiles;
-    for (int i = 1; i <= kTiles; ++i) tiles.push_back(&part("LV8pz" + std::to_string(i)));
-    picture_.install(tiles);
+    picture_.install(kTiles.lookUp(game_));
 }
 
 // The safe opens while the television is on, onto the remote until it has been taken.
@@ -299,20 +318,18 @@ mechanisms::KeypadLock::Config Level08::safeLock() {
                        {.when = [this] { return LV8item2; },
                         .changes = [this] { untappable("LV8seif"); },
                         .leave = [this] { leave("LV8fr18"); }}},
-            .play = effects()};
+            .play = effects(),
+            .handlers = {.opener = "LV8lahtista",
+                         .digitStem = "LV8lisaNm",
+                         .clear = "LV8lisaNmC",
+                         .close = "LV8paneKinni",
+                         .checker = "LV8answer"}};
 }
 
 void Level08::setUpSafe() {
     LV8checkCH22();
     setUpHotspots(kSafe);
-    auto key = [this](const std::string& name) { return &part(std::string(kKeypad) + ".LV8" + name); };
-    keypad_.install({.opener = part("LV8seif"),
-                     .keypad = part(kKeypad),
-                     .digits = {key("nm0"), key("nm1"), key("nm2"), key("nm3"), key("nm4"), key("nm5"), key("nm6"),
-                                key("nm7"), key("nm8"), key("nm9")},
-                     .clear = *key("nmC"),
-                     .close = {key("cSule"), key("cTagasi")},
-                     .readout = game_.get<rt::TextField>(std::string(kKeypad) + ".LV8cArv")});
+    keypad_.install(kKeypad.lookUp(game_));
     tap("LV8maalike", "LV8maalike_fnc", [this] { LV8maalike_fnc(); });
 }
 
@@ -320,13 +337,13 @@ void Level08::setUpSafe() {
 void Level08::LV8checkCH22() {
     if (!LV8maal2) return;
     LV8maal2 = false;
-    clip("LV8maalike").gotoAndStop(2);
+    clip("LV8maalike").gotoAndStop(kPaintingAside);
 }
 
 void Level08::LV8maalike_fnc() {
     auto& painting = clip("LV8maalike");
     play(Fx::liiguta_midagi);
-    painting.gotoAndStop(painting.currentFrame() == 1 ? 2 : 1);
+    painting.gotoAndStop(painting.currentFrame() == kPaintingOver ? kPaintingAside : kPaintingOver);
 }
 
 void Level08::declareSceneUses(rt::InstanceUses& uses) {
@@ -338,15 +355,12 @@ void Level08::declareSceneUses(rt::InstanceUses& uses) {
     for (const char* path : {kPult, kVolume, kVolMin, kVolPlus, kPultNupp, kPultClose})
         uses.require(level.first, level.last(), path);
     const int tv = frameOfScene(kTelevision);
-    for (const char* path : kDials) uses.require(tv, path);
+    kDials.declareUses(uses, tv);
     for (const char* path : kReadouts) uses.require(tv, path);
     for (const char* path : {"LV8kastike", "LV8putNumber", "LV8screen"}) uses.require(tv, path);
-    for (int i = 1; i <= kTiles; ++i) uses.require(frameOfScene(kPicture), "LV8pz" + std::to_string(i));
-    const int safe = frameOfScene(kSafe);
-    for (const char* path : {"LV8seif", "LV8maalike", kKeypad}) uses.require(safe, path);
-    for (const char* key :
-         {"nm0", "nm1", "nm2", "nm3", "nm4", "nm5", "nm6", "nm7", "nm8", "nm9", "nmC", "cSule", "cTagasi", "cArv"})
-        uses.require(safe, std::string(kKeypad) + ".LV8" + key);
+    kTiles.declareUses(uses, frameOfScene(kPicture));
+    uses.require(frameOfScene(kSafe), "LV8maalike");
+    kKeypad.declareUses(uses, frameOfScene(kSafe));
 }
 
 void Level08::registerFlags(MemberRegistry& r) {

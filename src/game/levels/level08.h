@@ -4,9 +4,7 @@
 // television is on; the safe holds the remote, which with the battery becomes the volume remote,
 // and turning it up past 99 breaks the aquarium, which frees the door key. Three hub views, the
 // door-open view and eighteen close-ups.
-#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "game/levels/level.h"
@@ -51,14 +49,10 @@ protected:
 
 private:
     std::vector<Hotspot> hotspotTable();
-    // A hub hotspot: `walkPast`, the teardown and the first place whose flag is still false, else
-    // the last place.
-    std::function<void()> walk(std::vector<std::pair<const bool*, std::string>> untilSet, std::string otherwise);
-    // Every close-up's back button: the hub view the lamp and the aquarium pick.
-    void hubBack();
+    std::vector<Scene> sceneTable();
 
     // The hub restore of scenes 1 to 4: the painting and the big screen as the puzzles left them.
-    void LV8hubRestore();
+    void LV8checkCH1();
     void LV8fr5_fnc();
     void LV8fr20_fnc();
 
@@ -76,7 +70,9 @@ private:
     void setUpTelevision();
     void LV8checkCH14();
     void showNumber(int dial, double number);
+    mechanisms::CodePanel::Config televisionPanel();
     mechanisms::DialLock::Config televisionLock();
+    mechanisms::TilePicture::Config tilePicture();
     void setUpPicture();
     void setUpSafe();
     void LV8checkCH22();

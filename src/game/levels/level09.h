@@ -4,8 +4,6 @@
 // opens on the code they give and holds the screwdriver. The box opens on its three-dial code;
 // the screwdriver takes the four screws out of the plate inside, and under it lies the key to the
 // exit door. Two hub views (the box closed and open), the door-open view and eighteen close-ups.
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "game/levels/level.h"
@@ -51,18 +49,14 @@ protected:
 
 private:
     std::vector<Hotspot> hotspotTable();
-    // A hub hotspot without conditions: `walkPast`, the teardown, the label.
-    std::function<void()> walk(std::string label);
-    // A pick-up that leads on to the next frame, where the item is gone.
-    std::function<void()> take(int slot, bool& itemFlag);
+    std::vector<Scene> sceneTable();
     // The three close-box hotspots: the room shows the box closed again from then on.
     void closeBox();
-    // The back buttons of scenes 8 to 15 and 17 to 21: the hub view that shows the box as it was.
-    void hubBack();
 
     // The scene restores.
     void LV9checkCH1();
     void LV9checkCH2();
+    void LV9checkCH5();
     void LV9checkCH18();
     void LV9checkCH20();
     // A taken note: hidden and out of reach.
@@ -81,7 +75,7 @@ private:
     // with mirrors), and the screw plate on scene 5.
     void setUpBox();
     void setUpLock();
-    void setUpPlate();
+    mechanisms::CodePanel::Config codePanel(const char* closeHandler, const char* openerHandler = "");
     mechanisms::DialLock::Config boxLock();
     mechanisms::DialLock::Config sevenDials();
     mechanisms::ScrewPlate::Config screwPlate();

@@ -2,20 +2,16 @@
 
 #include "game/game_timeline.h"
 #include "game/member_registry.h"
-#include "game/timeline_layout.h"
 #include "runtime/stage_data.h"
 
 namespace game {
 
 namespace {
-constexpr int kScenes = 29;
-constexpr int kHubViews = 4;
 constexpr int kHub4 = 4;
 constexpr int kDoorOpen = 5;
 constexpr int kEyeScene = 15;
 constexpr int kPostsScene = 18;
 constexpr int kTilesScene = 21;
-constexpr int kUnlockedDoor = 29;
 
 // Slots: 1 the key; 2 the pick, then item 6; 3 the Horus statue, then item 7; 4 item 4; 5 the
 // Anubis statue.
@@ -27,7 +23,10 @@ constexpr int kAnubisSlot = 5;
 constexpr int kHeld = 2;
 constexpr int kSecondHeld = 4;  // item 6 in slot 2, item 7 in slot 3
 constexpr int kPickUsed = 3, kHorusPlaced = 3, kInTheEye = 5, kUsed = 4;
+// Slots 4 and 5 light only while the other is not in state 3, which neither of them ever takes.
+constexpr int kBlockingState = 3;
 
+constexpr mechanisms::DialLock::Placement kPosts{.stem = "LV10post", .count = 4};
 constexpr const char* kEye = "LV10silmFrame";
 constexpr int kEyeFull = 4;
 
@@ -65,111 +64,134 @@ const EyeStep kEyeSteps[] = {
 Level10::Level10(GameTimeline& game)
     : Level(game, 10),
       eye_(kEye, LV10silm),
-      posts_({.frames = 9,
-              .answer = {5, 3, 9, 7},
-              .dialSound = "liiguta",
-              .gate = [this] { return LV10tellis; },
-              .solved = [this] { return LV10maasAuk; },
-              .onOpen =
-                  [this] {
-                      LV10maasAuk = true;
-                      play(Fx::concreteStep);
-                      leave(Target::next());
-                  },
-              .onTurn = {},
-              .play = effects()},
-             sceneListeners()),
-      tilePanel_({.openerAllowed = {}, .play = effects()}, sceneListeners()) {
+      posts_(postsLock(), sceneListeners()),
+      tilePanel_(tilesPanel(), sceneListeners()) {
     defineHotspots(hotspotTable());
+    defineScenes(sceneTable());
     inventory.setRule(kKeySlot, {.selectable = Selectable::ruleB()});
     inventory.setRule(kSlot2, {.selectable = Selectable::states({kHeld, kSecondHeld})});
     inventory.setRule(kSlot3, {.selectable = Selectable::states({kHeld, kSecondHeld})});
     inventory.setRule(kSlot4, {.selectable = Selectable::ruleB(),
-                               .selectGate = [this] { return inventory.state(kAnubisSlot) != 3; }});
+                               .selectGate = [this] { return inventory.state(kAnubisSlot) != kBlockingState; }});
     inventory.setRule(kAnubisSlot, {.selectable = Selectable::ruleB(),
-                                    .selectGate = [this] { return inventory.state(kSlot4) != 3; }});
-
-    std::vector<Scene> scenes;
-    for (int k = 1; k <= kScenes; ++k) scenes.push_back({[this, k] { setUpHotspots(k); }});
-    auto scene = [&scenes](int k) -> Scene& { return scenes[static_cast<size_t>(k - 1)]; };
-    // The eye keeps its frame: the teardown saves it, the restore shows it before any tap.
-    scene(kEyeScene) = {[this] {
-                            eye_.show(game_);
-                            setUpHotspots(kEyeScene);
-                            tap("LV10ehitame", "LV10ehitame_fnc", [this] { LV10ehitame_fnc(); });
-                        },
-                        [this] { eye_.keep(game_); }};
-    scene(kPostsScene) = {[this] {
-                              setUpHotspots(kPostsScene);
-                              std::vector<mechanisms::DialLock::Dial> posts;
-                              for (int i = 1; i <= 4; ++i) posts.push_back({&clip("LV10post" + std::to_string(i))});
-                              posts_.install(posts);
-                          },
-                          [this] { posts_.teardown(); }};
-    scene(kTilesScene) = {[this] { setUpTiles(); }, [this] { tilePanel_.teardown(); }};
-    defineScenes(std::move(scenes));
+                                    .selectGate = [this] { return inventory.state(kSlot4) != kBlockingState; }});
 }
 
 std::vector<Level10::Hotspot> Level10::hotspotTable() {
-    std::vector<Hotspot> t;
-    // The four hub views carry the same hotspots, named _fnc on the first and _fnc2 to _fnc4 on
-    // the others; hub view 4 adds the way to item 7.
-    for (int hub = 1; hub <= kHubViews; ++hub) {
-        const std::string suffix = hub == 1 ? "_fnc" : "_fnc" + std::to_string(hub);
-        auto add = [&](const char* number, std::function<void()> routes) {
-            t.push_back({hub, std::string("GOLV10fr") + number, std::string("LV10fr") + number + suffix, std::move(routes)});
-        };
-        add("5", [this] { go(Fx::walkPast, {{!LV10item2, "LV10fr5"}, {LV10item2, "LV10fr6"}}); });
-        add("7", [this] {
-            go(Fx::walkPast, {{!LV10tellis, "LV10fr7"}, {LV10tellis && !LV10item6, "LV10fr8"}, {LV10item6, "LV10fr9"}});
-        });
-        add("10", [this] { go(Fx::walkPast, {{!LV10anubis, "LV10fr10"}, {LV10anubis, "LV10fr11"}}); });
-        add("12", [this] { go(Fx::walkPast, {{!LV10horus, "LV10fr12"}, {LV10horus, "LV10fr13"}}); });
-        add("14", [this] { go(Fx::walkPast, {"LV10fr14"}); });
-        add("17", [this] {
-            go(Fx::walkPast, {{!LV10maasAuk, "LV10fr17"},
-                              {LV10maasAuk && !LV10item3, "LV10fr18"},
-                              {LV10maasAuk && LV10item3, "LV10fr19"}});
-        });
-        add("20", [this] {
-            go(Fx::walkPast, {{!LV10sarko, "LV10fr20"}, {LV10sarko && !LV10item5, "LV10fr21"}, {LV10item5, "LV10fr22"}});
-        });
-        add("25", [this] { go(Fx::walkPast, {{!LV10item4, "LV10fr25"}, {LV10item4, "LV10fr26"}}); });
-        add("27", [this] { go(Fx::walkPast, {"LV10fr27"}); });
-        if (hub == kHub4) add("23", [this] { go(Fx::walkPast, {{!LV10item7, "LV10fr23"}, {LV10item7, "LV10fr24"}}); });
-    }
-    t.insert(t.end(), {
+    return {
+        // The four hub views; hub view 4 adds the way to item 7.
+        {"GOLV10fr5", {{1, "LV10fr5_fnc"}, {2, "LV10fr5_fnc2"}, {3, "LV10fr5_fnc3"}, {kHub4, "LV10fr5_fnc4"}},
+         [this] { go(Fx::walkPast, {{!LV10item2, "LV10fr5"}, {LV10item2, "LV10fr6"}}); }},
+        {"GOLV10fr7", {{1, "LV10fr7_fnc"}, {2, "LV10fr7_fnc2"}, {3, "LV10fr7_fnc3"}, {kHub4, "LV10fr7_fnc4"}},
+         [this] {
+             go(Fx::walkPast,
+                {{!LV10tellis, "LV10fr7"}, {LV10tellis && !LV10item6, "LV10fr8"}, {LV10item6, "LV10fr9"}});
+         }},
+        {"GOLV10fr10", {{1, "LV10fr10_fnc"}, {2, "LV10fr10_fnc2"}, {3, "LV10fr10_fnc3"}, {kHub4, "LV10fr10_fnc4"}},
+         [this] { go(Fx::walkPast, {{!LV10anubis, "LV10fr10"}, {LV10anubis, "LV10fr11"}}); }},
+        {"GOLV10fr12", {{1, "LV10fr12_fnc"}, {2, "LV10fr12_fnc2"}, {3, "LV10fr12_fnc3"}, {kHub4, "LV10fr12_fnc4"}},
+         [this] { go(Fx::walkPast, {{!LV10horus, "LV10fr12"}, {LV10horus, "LV10fr13"}}); }},
+        {"GOLV10fr14", {{1, "LV10fr14_fnc"}, {2, "LV10fr14_fnc2"}, {3, "LV10fr14_fnc3"}, {kHub4, "LV10fr14_fnc4"}},
+         walk(Fx::walkPast, "LV10fr14")},
+        {"GOLV10fr17", {{1, "LV10fr17_fnc"}, {2, "LV10fr17_fnc2"}, {3, "LV10fr17_fnc3"}, {kHub4, "LV10fr17_fnc4"}},
+         [this] {
+             go(Fx::walkPast, {{!LV10maasAuk, "LV10fr17"},
+                               {LV10maasAuk && !LV10item3, "LV10fr18"},
+                               {LV10maasAuk && LV10item3, "LV10fr19"}});
+         }},
+        {"GOLV10fr20", {{1, "LV10fr20_fnc"}, {2, "LV10fr20_fnc2"}, {3, "LV10fr20_fnc3"}, {kHub4, "LV10fr20_fnc4"}},
+         [this] {
+             go(Fx::walkPast,
+                {{!LV10sarko, "LV10fr20"}, {LV10sarko && !LV10item5, "LV10fr21"}, {LV10item5, "LV10fr22"}});
+         }},
+        {"GOLV10fr25", {{1, "LV10fr25_fnc"}, {2, "LV10fr25_fnc2"}, {3, "LV10fr25_fnc3"}, {kHub4, "LV10fr25_fnc4"}},
+         [this] { go(Fx::walkPast, {{!LV10item4, "LV10fr25"}, {LV10item4, "LV10fr26"}}); }},
+        {"GOLV10fr27", {{1, "LV10fr27_fnc"}, {2, "LV10fr27_fnc2"}, {3, "LV10fr27_fnc3"}, {kHub4, "LV10fr27_fnc4"}},
+         walk(Fx::walkPast, "LV10fr27")},
+        {kHub4, "GOLV10fr23", "LV10fr23_fnc4",
+         [this] { go(Fx::walkPast, {{!LV10item7, "LV10fr23"}, {LV10item7, "LV10fr24"}}); }},
+        // The door-open view and its two exits.
         {kDoorOpen, "GOLV10fr23", "LV10fr23_end", [this] { levelExit(); }},
         {kDoorOpen, "GOLV10fr27", "LV10fr27_end", [this] { levelExit(); }},
-        {6, "GOLV10fr6", "LV10fr6_fnc", [this] { pickUpAndMoveOn(kSlot2, kHeld, LV10item2); }},
+        // The close-ups.
+        {6, "GOLV10fr6", "LV10fr6_fnc", take(kSlot2, kHeld, LV10item2)},
         {8, "GOLV10fr8", "LV10fr8_fnc", [this] { LV10fr8_fnc(); }},
-        {9, "GOLV10fr9", "LV10fr9_fnc", [this] { pickUpAndMoveOn(kSlot2, kSecondHeld, LV10item6); }},
+        {9, "GOLV10fr9", "LV10fr9_fnc", take(kSlot2, kSecondHeld, LV10item6)},
         {11, "GOLV10fr11", "LV10fr11_fnc", [this] { placeStatue(kAnubisSlot, kUsed, LV10anubis, LV10horus); }},
         {13, "GOLV10fr13", "LV10fr13_fnc", [this] { placeStatue(kSlot3, kHorusPlaced, LV10horus, LV10anubis); }},
-        {16, "GOLV10fr14_2", "LV10fr14_2_fnc", [this] { go(Fx::openChest, {"LV10fr14"}); }},
-        {16, "GOLV10fr16", "LV10fr16_fnc", [this] { pickUpAndMoveOn(kKeySlot, kHeld, LV10item1); }},
-        {17, "GOLV10fr14_3", "LV10fr14_3_fnc", [this] { go(Fx::openChest, {"LV10fr14"}); }},
-        {19, "GOLV10fr19", "LV10fr19_fnc", [this] { pickUpAndMoveOn(kSlot3, kHeld, LV10item3); }},
-        {22, "GOLV10fr22", "LV10fr22_fnc", [this] { pickUpAndMoveOn(kAnubisSlot, kHeld, LV10item5); }},
-        {24, "GOLV10fr24", "LV10fr24_fnc", [this] { pickUpAndMoveOn(kSlot3, kSecondHeld, LV10item7); }},
-        {26, "GOLV10fr26", "LV10fr26_fnc", [this] { pickUpAndMoveOn(kSlot4, kHeld, LV10item4); }},
+        {kEyeScene, "LV10ehitame", "LV10ehitame_fnc", [this] { LV10ehitame_fnc(); }},
+        {16, "GOLV10fr14_2", "LV10fr14_2_fnc", walk(Fx::openChest, "LV10fr14")},
+        {16, "GOLV10fr16", "LV10fr16_fnc", take(kKeySlot, kHeld, LV10item1)},
+        {17, "GOLV10fr14_3", "LV10fr14_3_fnc", walk(Fx::openChest, "LV10fr14")},
+        {19, "GOLV10fr19", "LV10fr19_fnc", take(kSlot3, kHeld, LV10item3)},
+        {22, "GOLV10fr22", "LV10fr22_fnc", take(kAnubisSlot, kHeld, LV10item5)},
+        {24, "GOLV10fr24", "LV10fr24_fnc", take(kSlot3, kSecondHeld, LV10item7)},
+        {26, "GOLV10fr26", "LV10fr26_fnc", take(kSlot4, kHeld, LV10item4)},
         {28, "GOLV10fr28", "LV10fr28_fnc", [this] { LV10fr28_fnc(); }},
-    });
-    // The back buttons of scenes 6 to 29, numbered from scene 6 on; the unlocked door's slides the
-    // door open onto the door-open view.
-    for (int scene = 6; scene <= kScenes; ++scene) {
-        std::function<void()> run = [this] { hubBack(); };
-        if (scene == kUnlockedDoor) run = [this] { go({Fx::slideDoor, Fx::walkBak}, {"LV10fr4"}); };
-        t.push_back({scene, "GOLV10fr1", "LV10fr1_fnc" + std::to_string(scene - 5), std::move(run)});
-    }
-    return t;
+        // The back buttons of scenes 6 to 29: the hub view the two statues pick. The unlocked
+        // door's slides the door open onto the door-open view.
+        {"GOLV10fr1",
+         {{6, "LV10fr1_fnc1"},   {7, "LV10fr1_fnc2"},   {8, "LV10fr1_fnc3"},   {9, "LV10fr1_fnc4"},
+          {10, "LV10fr1_fnc5"},  {11, "LV10fr1_fnc6"},  {12, "LV10fr1_fnc7"},  {13, "LV10fr1_fnc8"},
+          {14, "LV10fr1_fnc9"},  {15, "LV10fr1_fnc10"}, {16, "LV10fr1_fnc11"}, {17, "LV10fr1_fnc12"},
+          {18, "LV10fr1_fnc13"}, {19, "LV10fr1_fnc14"}, {20, "LV10fr1_fnc15"}, {21, "LV10fr1_fnc16"},
+          {22, "LV10fr1_fnc17"}, {23, "LV10fr1_fnc18"}, {24, "LV10fr1_fnc19"}, {25, "LV10fr1_fnc20"},
+          {26, "LV10fr1_fnc21"}, {27, "LV10fr1_fnc22"}, {28, "LV10fr1_fnc23"}},
+         [this] {
+             back({{!LV10anubis && !LV10horus, "lefkalv10"},
+                   {!LV10anubis && LV10horus, "LV10fr1"},
+                   {LV10anubis && !LV10horus, "LV10fr2"},
+                   {LV10anubis && LV10horus, "LV10fr3"}});
+         }},
+        {29, "GOLV10fr1", "LV10fr1_fnc24", walk({Fx::slideDoor, Fx::walkBak}, "LV10fr4")},
+    };
 }
 
-void Level10::hubBack() {
-    back({{!LV10anubis && !LV10horus, "lefkalv10"},
-          {!LV10anubis && LV10horus, "LV10fr1"},
-          {LV10anubis && !LV10horus, "LV10fr2"},
-          {LV10anubis && LV10horus, "LV10fr3"}});
+// The scenes that do more than add their hotspots.
+std::vector<Level10::Scene> Level10::sceneTable() {
+    return {
+        // The eye keeps its frame: the teardown saves it, the restore shows it before any tap.
+        {kEyeScene,
+         [this] {
+             LV10checkCH15();
+             setUpHotspots(kEyeScene);
+         },
+         [this] { eye_.keep(game_); }},
+        {kPostsScene,
+         [this] {
+             setUpHotspots(kPostsScene);
+             posts_.install(kPosts.lookUp(game_));
+         },
+         [this] { posts_.teardown(); }},
+        {kTilesScene, [this] { setUpTiles(); }, [this] { tilePanel_.teardown(); }},
+    };
+}
+
+void Level10::LV10checkCH15() {
+    eye_.show(game_);
+}
+
+// The posts open the hole once the brick is broken, and only once.
+mechanisms::DialLock::Config Level10::postsLock() {
+    return {.frames = 9,
+            .answer = {5, 3, 9, 7},
+            .dialSound = Fx::liiguta,
+            .gate = [this] { return LV10tellis; },
+            .solved = [this] { return LV10maasAuk; },
+            .onOpen =
+                [this] {
+                    LV10maasAuk = true;
+                    play(Fx::concreteStep);
+                    leave(Target::next());
+                },
+            .onTurn = {},
+            .play = effects(),
+            .dialHandlers = {"LV10gh"},
+            .checker = "LV10fafa"};
+}
+
+mechanisms::CodePanel::Config Level10::tilesPanel() {
+    return {.openerAllowed = {}, .play = effects(), .openerHandler = "LV10yos", .closeHandler = "LV10tos"};
 }
 
 // The pick breaks the brick.
@@ -256,8 +278,7 @@ void Level10::resetTiles() {
 
 void Level10::declareSceneUses(rt::InstanceUses& uses) {
     uses.require(frameOfScene(kEyeScene), kEye);
-    uses.require(frameOfScene(kEyeScene), "LV10ehitame");
-    for (int i = 1; i <= 4; ++i) uses.require(frameOfScene(kPostsScene), "LV10post" + std::to_string(i));
+    kPosts.declareUses(uses, frameOfScene(kPostsScene));
     uses.require(frameOfScene(kTilesScene), kOpener);
     uses.require(frameOfScene(kTilesScene), kClose);
     for (int i = 1; i <= kTiles; ++i) uses.require(frameOfScene(kTilesScene), tileName(i));

@@ -5,7 +5,6 @@
 // of item 7; items 6, 7 and 4 set into the eye open it onto the key of the door. Four hub views
 // (one per set of statues placed), the door-open view with its two exits and twenty-four
 // close-ups.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,18 +49,20 @@ protected:
 
 private:
     std::vector<Hotspot> hotspotTable();
-    // Every close-up's back button but the unlocked door's: the hub view the two statues pick.
-    void hubBack();
+    std::vector<Scene> sceneTable();
 
     void LV10fr8_fnc();
     // The two statues' places: `placed` is the statue's flag, `other` the other statue's.
     void placeStatue(int slot, int usedState, bool& placed, bool other);
     void LV10fr28_fnc();
 
-    // The eye.
+    // The eye and its restore.
+    void LV10checkCH15();
     void LV10ehitame_fnc();
 
-    // The tap-order tiles.
+    // The posts and the tap-order tiles.
+    mechanisms::DialLock::Config postsLock();
+    mechanisms::CodePanel::Config tilesPanel();
     void setUpTiles();
     void LV10mm(int tile);
     void LV10goho();

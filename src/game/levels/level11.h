@@ -5,8 +5,6 @@
 // four-position dials' compartment with the box key; the box key unlocks the box, which opens the
 // cabinet's code; the cabinet holds the door key. The box is worked in its slot: examined, its lid
 // opened and shut by a tap inside the lid's rectangle, put away by a tap outside it.
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "game/levels/level.h"
@@ -48,10 +46,22 @@ protected:
 
 private:
     std::vector<Hotspot> hotspotTable();
+    std::vector<Scene> sceneTable();
     // The hub view that item 4 picks.
     Target hub() const;
 
-    // The two item combinations, which end alike whichever of their slots is tapped.
+    // The scene restores.
+    void LV11checkCH1();
+    void LV11checkCH2();
+    void LV11checkCH5();
+    void LV11checkCH6();
+    void LV11checkCH15();
+    void LV11checkCH20();
+    void LV11checkCH23();
+
+    // The two item combinations, each made from either of its slots and ending alike.
+    bool soakReady(int tapped) const;
+    bool torchReady(int tapped) const;
     void soak();
     void makeTorch();
     std::vector<SlotRow> slot2Rows();
@@ -66,10 +76,12 @@ private:
     void lightTheTorch();
     // The narrow painting of scenes 5 and 6, moved between its two places.
     void placeNarrowPainting(const char* clip);
-    void kitseMaal_fnc(const char* clip);
+    void slideNarrowPainting(const char* clip);
 
-    std::vector<rt::DisplayObject*> parts(const std::string& name, int count);
-    std::vector<mechanisms::DialLock::Dial> dials(const std::string& name, int count);
+    mechanisms::TilePicture::Config tilePicture();
+    mechanisms::CodePanel::Config cabinetPanel();
+    mechanisms::DialLock::Config cabinetLock();
+    mechanisms::DialLock::Config compartmentLock();
 
     mechanisms::TilePicture tiles_;
     mechanisms::CodePanel cabinetPanel_;

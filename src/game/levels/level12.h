@@ -5,8 +5,6 @@
 // cupboard unlocks, the yellow one behind three marks, and the green one is what slot 3's item
 // becomes at the door. Two hub views (before and after the crown is placed), the door-open view
 // and twenty close-ups; the exit leads to the end screen.
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "game/levels/level.h"
@@ -52,10 +50,7 @@ protected:
 
 private:
     std::vector<Hotspot> hotspotTable();
-    // A hub hotspot without conditions: `walkPast`, the teardown, the label.
-    std::function<void()> walk(std::string label);
-    // Every close-up's back button: hub view 1 until the crown is on its place, then hub view 2.
-    void hubBack();
+    std::vector<Scene> sceneTable();
 
     void LV12lapp_fnc();
     void LV12fr13_fnc();
@@ -64,18 +59,27 @@ private:
     // The box and its shutting.
     void LV12fr7_fnc();
     void shutTheBox();
-    // The dial lock and the red piece; the lights and the box key; the crown and its key.
+    // The restores of the dirt and the rag; the dial lock and the red piece; the lights and the
+    // box key; the crown and its key.
+    void LV12checkCH6();
+    void LV12checkCH10();
     void LV12checkCH12();
     void LV12pls();
     void LV12checkCH16();
     void LV12hall_fnc();
+    void setUpCrown();
     void LV12checkCH18();
     void LV12cro_fnc();
     void LV12voti_fnc();
-    // The solved marks shown by the copies of scenes 20 and 21.
-    void showSolvedMarks(const std::string& suffix);
+    // The lock's answer shown on these dials (its own, or the copies of the solved marks); a
+    // solved lock's restore also puts its own out of reach.
+    void showAnswer(const mechanisms::DialLock& lock, const mechanisms::DialLock::Placement& dials);
+    void showSolved(const mechanisms::DialLock& lock, const mechanisms::DialLock::Placement& dials);
 
-    std::vector<mechanisms::DialLock::Dial> dials(const std::string& name, int count);
+    mechanisms::EraseToReveal::Config dirt();
+    mechanisms::DialLock::Config dialsLock();
+    mechanisms::DialLock::Config lightsLock();
+    mechanisms::DialLock::Config marksLock();
 
     mechanisms::EraseToReveal eraser_;
     mechanisms::DialLock dialLock_;

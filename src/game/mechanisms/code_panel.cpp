@@ -13,9 +13,9 @@ void CodePanel::install(const std::vector<rt::DisplayObject*>& parts, rt::Displa
         if (p) parts_.push_back(hold(*p));
     closeButton_ = hold(closeButton);
     show(false);
-    listeners_.add(*closeButton_, rt::events::MouseDown, {"code panel close", this}, [this](rt::Event&) { close(); });
+    listeners_.add(*closeButton_, rt::events::MouseDown, {config_.closeHandler, this}, [this](rt::Event&) { close(); });
     if (opener)
-        listeners_.add(*opener, rt::events::MouseDown, {"code panel opener", this}, [this](rt::Event&) {
+        listeners_.add(*opener, rt::events::MouseDown, {config_.openerHandler, this}, [this](rt::Event&) {
             if (holds(config_.openerAllowed)) open();
         });
 }
@@ -27,12 +27,12 @@ void CodePanel::teardown() {
 }
 
 void CodePanel::open() {
-    play(config_.play, "selectah");
+    play(config_.play, Fx::selectah);
     show(true);
 }
 
 void CodePanel::close() {
-    play(config_.play, "valikItemBC");
+    play(config_.play, Fx::valikItemBC);
     show(false);
 }
 

@@ -3,6 +3,7 @@
 // the scene, shown by a tap on the opener while the opener's condition holds, hidden again by the
 // close button. Opening and closing leave the dials' frames as they are.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/mechanisms/inputs.h"
@@ -17,6 +18,10 @@ public:
         // Whether the opener acts (the level-3 computer refuses once its code is accepted).
         Condition openerAllowed;
         PlayEffect play;
+        // The names of the opener's and the close button's handlers, as the level's story gives
+        // them.
+        std::string openerHandler = {};
+        std::string closeHandler = {};
     };
 
     CodePanel(Config config, SceneListeners& listeners);

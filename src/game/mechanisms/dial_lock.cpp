@@ -4,12 +4,9 @@
 
 #include "runtime/log.h"
 #include "runtime/runtime.h"
+#include "runtime/stage_data.h"
 
 namespace game::mechanisms {
-
-namespace {
-constexpr const char* kChecker = "dial lock checker";
-}
 
 DialLock::DialLock(Config config, SceneListeners& listeners) : config_(std::move(config)), listeners_(listeners) {
     if (config_.frames < 1) throw std::invalid_argument("dial lock with dials of no frames");
@@ -21,9 +18,40 @@ DialLock::DialLock(Config config, SceneListeners& listeners) : config_(std::move
                                         std::to_string(a) + ": its frames are 1 to " +
                                         std::to_string(config_.frames));
     }
+    auto& names = config_.dialHandlers;
+    if (names.size() > 1 && names.size() != config_.answer.size())
+        throw std::invalid_argument("dial lock of " + std::to_string(config_.answer.size()) + " dials given " +
+                                    std::to_string(names.size()) + " dial handler names");
+    // One name serves every dial.
+    names.resize(config_.answer.size(), names.empty() ? std::string() : names.front());
 }
 
 DialLock::~DialLock() { listeners_.removeOwnedBy(this); }
+
+std::string DialLock::Placement::dial(int k) const {
+    return std::string(stem) + std::to_string(k) + std::string(after);
+}
+
+std::vector<DialLock::Dial> DialLock::Placement::lookUp(rt::Container& timeline) const {
+    std::vector<Dial> dials;
+    for (int k = 1; k <= count; ++k)
+        dials.push_back({.clip = &timeline.get<rt::MovieClip>(dial(k)),
+                         .mirror = mirror.empty() ? nullptr : &timeline.get<rt::MovieClip>(dial(k) + std::string(mirror))});
+    return dials;
+}
+
+std::vector<rt::DisplayObject*> DialLock::Placement::parts(rt::Container& timeline) const {
+    std::vector<rt::DisplayObject*> parts;
+    for (int k = 1; k <= count; ++k) parts.push_back(&timeline.get<rt::DisplayObject>(dial(k)));
+    return parts;
+}
+
+void DialLock::Placement::declareUses(rt::InstanceUses& uses, int frame) const {
+    for (int k = 1; k <= count; ++k) {
+        uses.require(frame, dial(k));
+        if (!mirror.empty()) uses.require(frame, dial(k) + std::string(mirror));
+    }
+}
 
 void DialLock::install(const std::vector<Dial>& dials) {
     if (dials.size() != config_.answer.size())
@@ -38,10 +66,12 @@ void DialLock::install(const std::vector<Dial>& dials) {
         dials_.push_back({hold(*d.clip), d.mirror ? hold(*d.mirror) : nullptr});
     }
     for (size_t i = 0; i < dials_.size(); ++i)
-        listeners_.add(*dials_[i].clip, rt::events::MouseDown, {"dial", this}, [this, i](rt::Event&) { turn(i); });
-    listeners_.add(rt::Runtime::current().stage(), rt::events::EnterFrame, {kChecker, this},
+        listeners_.add(*dials_[i].clip, rt::events::MouseDown, {config_.dialHandlers[i], this},
+                       [this, i](rt::Event&) { turn(i); });
+    listeners_.add(rt::Runtime::current().stage(), rt::events::EnterFrame, {config_.checker, this},
                    [this](rt::Event&) { check(); });
 }
+
 
 void DialLock::teardown() {
     listeners_.removeOwnedBy(this);
@@ -49,7 +79,7 @@ void DialLock::teardown() {
 }
 
 void DialLock::removeChecker() {
-    listeners_.remove(rt::Runtime::current().stage(), rt::events::EnterFrame, {kChecker, this});
+    listeners_.remove(rt::Runtime::current().stage(), rt::events::EnterFrame, {config_.checker, this});
 }
 
 void DialLock::setDialsTouchable(bool touchable) {

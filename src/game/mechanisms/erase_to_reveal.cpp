@@ -9,11 +9,14 @@ EraseToReveal::EraseToReveal(Config config, SceneListeners& listeners)
 
 EraseToReveal::~EraseToReveal() { teardown(); }
 
+void EraseToReveal::restore(rt::DisplayObject& dirt) const {
+    if (config_.erased.get()) dirt.visible = false;
+}
+
 void EraseToReveal::install(rt::DisplayObject& dirt, rt::Container& layer) {
     teardown();
     dirt_ = hold(dirt);
     layer_ = hold(layer);
-    if (config_.erased.get()) dirt_->visible = false;
     doDraw_ = false;
     resumeDrawing_ = false;
 
@@ -28,11 +31,12 @@ void EraseToReveal::install(rt::DisplayObject& dirt, rt::Container& layer) {
     mask_->moveTo({stage.mouseX - config_.offset.x, stage.mouseY - config_.offset.y});
 
     using namespace rt::events;
-    listeners_.add(stage, MouseMove, {"maskMove", this}, [this](rt::Event& e) { move(e); });
-    listeners_.add(stage, RollOut, {"maskOut", this}, [this](rt::Event&) { leave(); });
-    listeners_.add(stage, RollOver, {"maskOver", this}, [this](rt::Event& e) { comeBack(e); });
-    listeners_.add(stage, MouseDown, {"startDrawing", this}, [this](rt::Event& e) { press(e); });
-    listeners_.add(stage, MouseUp, {"stopDrawing", this}, [this](rt::Event&) { release(); });
+    const Handlers& h = config_.handlers;
+    listeners_.add(stage, MouseMove, {h.move, this}, [this](rt::Event& e) { move(e); });
+    listeners_.add(stage, RollOut, {h.out, this}, [this](rt::Event&) { leave(); });
+    listeners_.add(stage, RollOver, {h.over, this}, [this](rt::Event& e) { comeBack(e); });
+    listeners_.add(stage, MouseDown, {h.press, this}, [this](rt::Event& e) { press(e); });
+    listeners_.add(stage, MouseUp, {h.release, this}, [this](rt::Event&) { release(); });
 }
 
 void EraseToReveal::teardown() {
@@ -51,7 +55,7 @@ void EraseToReveal::teardown() {
 void EraseToReveal::press(const rt::Event& e) {
     if (!holds(config_.pressAllowed)) return;
     run(config_.onPress);
-    play(config_.play, "cleaning");
+    play(config_.play, Fx::cleaning);
     mask_->moveTo(local(e));
     doDraw_ = true;
 }
@@ -81,7 +85,7 @@ void EraseToReveal::move(const rt::Event& e) {
 
 void EraseToReveal::finish() {
     const auto dirt = dirt_;
-    play(config_.play, "cleaning");
+    play(config_.play, Fx::cleaning);
     run(config_.onDone);
     dirt->visible = false;
     config_.erased.get() = true;

@@ -6,6 +6,7 @@
 // coming back over the stage, which pauses a stroke and resumes it without a line across the gap.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "game/mechanisms/erase_mask.h"
 #include "game/mechanisms/inputs.h"
@@ -20,6 +21,14 @@ public:
     // The cleared box finishes the erase once its width times its height is above this.
     static constexpr double kDoneArea = 32000;
 
+    // The names of the five stage listeners as the level's story gives them.
+    struct Handlers {
+        std::string press;
+        std::string release;
+        std::string move;
+        std::string out;
+        std::string over;
+    };
     struct Config {
         // The mask's top-left corner in stage coordinates.
         rt::Point offset;
@@ -32,6 +41,7 @@ public:
         // The level's done steps (flags, slots), before the dirt is hidden.
         Action onDone;
         PlayEffect play;
+        Handlers handlers = {};
     };
 
     EraseToReveal(Config config, SceneListeners& listeners);
@@ -39,9 +49,11 @@ public:
     EraseToReveal& operator=(const EraseToReveal&) = delete;
     ~EraseToReveal();
 
-    // The eraser's part of the scene set-up: the dirt hidden if already erased, a new opaque
-    // mask added to layer at the offset and made the dirt's mask, a new stroke path with its pen
-    // at the pointer, and the five stage listeners.
+    // The scene restore: the dirt hidden once erased.
+    void restore(rt::DisplayObject& dirt) const;
+    // The eraser's part of the scene set-up after its restore: a new opaque mask added to layer at
+    // the offset and made the dirt's mask, a new stroke path with its pen at the pointer, and the
+    // five stage listeners.
     void install(rt::DisplayObject& dirt, rt::Container& layer);
     // The mask taken off the display and the listeners removed; the wiping is not kept.
     void teardown();

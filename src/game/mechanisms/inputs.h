@@ -4,14 +4,14 @@
 // the level that uses them.
 #include <functional>
 #include <memory>
-#include <string_view>
 
+#include "game/effect_sounds.h"
 #include "runtime/display.h"
 
 namespace game::mechanisms {
 
-// Plays an effect sound by its library name on the shell's effect channel.
-using PlayEffect = std::function<void(std::string_view effect)>;
+// Plays an effect sound on the shell's effect channel.
+using PlayEffect = std::function<void(Fx effect)>;
 // A test of the level's state; an empty one always holds.
 using Condition = std::function<bool()>;
 // A step the level takes (flags, slots, teardown and move).
@@ -21,7 +21,7 @@ inline bool holds(const Condition& c) { return !c || c(); }
 inline void run(const Action& a) {
     if (a) a();
 }
-inline void play(const PlayEffect& p, std::string_view effect) {
+inline void play(const PlayEffect& p, Fx effect) {
     if (p) p(effect);
 }
 

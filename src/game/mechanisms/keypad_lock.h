@@ -5,11 +5,16 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/mechanisms/inputs.h"
 #include "game/scene_listeners.h"
 #include "runtime/display.h"
+
+namespace rt {
+class InstanceUses;
+}
 
 namespace game::mechanisms {
 
@@ -23,12 +28,22 @@ public:
         // The scene teardown and the move to the route's scene.
         Action leave;
     };
+    // The names of the lock's handlers as the level's story gives them. The digit keys' handlers
+    // are one family, the stem followed by the key's digit ("lisaNm" names lisaNm0 to lisaNm9).
+    struct Handlers {
+        std::string opener;
+        std::string digitStem;
+        std::string clear;
+        std::string close;
+        std::string checker;
+    };
     struct Config {
         // Exactly four digits, compared with the entry as text.
         std::string answer;
         Condition gate;
         std::vector<Route> routes;
         PlayEffect play;
+        Handlers handlers = {};
     };
     // The lock scene's objects, looked up by the level on each visit.
     struct Parts {
@@ -38,6 +53,19 @@ public:
         rt::DisplayObject& clear;
         std::array<rt::DisplayObject*, 2> close;
         rt::TextField& readout;
+    };
+    // Where a lock's objects stand: the opener, and the keypad clip whose keys and read-out are its
+    // children, named by the keys' prefix and nm0 to nm9, nmC, cSule, cTagasi and cArv (level 8's
+    // prefix is "LV8": "LV8kalkulaator.LV8nm0").
+    struct Placement {
+        std::string_view opener;
+        std::string_view keypad;
+        std::string_view keyPrefix;
+
+        // The objects on the current frame of the timeline.
+        Parts lookUp(rt::Container& timeline) const;
+        // The objects' paths, for the start-up check of the lock's frame.
+        void declareUses(rt::InstanceUses& uses, int frame) const;
     };
 
     // The entry is the level's text member; it lives across the level's scenes but every visit

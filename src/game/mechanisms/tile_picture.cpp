@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "runtime/runtime.h"
+#include "runtime/stage_data.h"
 
 namespace game::mechanisms {
 
@@ -18,6 +19,17 @@ bool nextAngle(double angle, double& next) {
     return true;
 }
 }  // namespace
+
+std::vector<rt::DisplayObject*> TilePicture::Placement::lookUp(rt::Container& timeline) const {
+    std::vector<rt::DisplayObject*> tiles;
+    for (int k = 1; k <= count; ++k)
+        tiles.push_back(&timeline.get<rt::DisplayObject>(std::string(stem) + std::to_string(k)));
+    return tiles;
+}
+
+void TilePicture::Placement::declareUses(rt::InstanceUses& uses, int frame) const {
+    for (int k = 1; k <= count; ++k) uses.require(frame, std::string(stem) + std::to_string(k));
+}
 
 TilePicture::TilePicture(Config config, SceneListeners& listeners) : config_(std::move(config)), listeners_(listeners) {
     double next = 0;
@@ -41,9 +53,9 @@ void TilePicture::install(const std::vector<rt::DisplayObject*>& tiles) {
         tiles_.back()->rotation = config_.startAngles[i];
     }
     for (auto& tile : tiles_)
-        listeners_.add(*tile, rt::events::MouseDown, {"tile", this},
+        listeners_.add(*tile, rt::events::MouseDown, {config_.tileHandler, this},
                        [this, t = tile.get()](rt::Event&) { turn(*t); });
-    listeners_.add(rt::Runtime::current().stage(), rt::events::EnterFrame, {"tile picture checker", this},
+    listeners_.add(rt::Runtime::current().stage(), rt::events::EnterFrame, {config_.checker, this},
                    [this](rt::Event&) { check(); });
 }
 

@@ -4,11 +4,16 @@
 // start angles again, so turns made on a visit that did not solve it are lost.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/mechanisms/inputs.h"
 #include "game/scene_listeners.h"
 #include "runtime/display.h"
+
+namespace rt {
+class InstanceUses;
+}
 
 namespace game::mechanisms {
 
@@ -17,11 +22,27 @@ public:
     struct Config {
         // One per tile, each 0, 90, 180 or -90.
         std::vector<double> startAngles;
-        std::string tapSound;
+        Fx tapSound;
         Condition gate;
         // The completion steps, then the scene teardown and the move, in the level's order.
         Action onSolved;
         PlayEffect play;
+        // The names of the tiles' one tap handler and of the frame checker, as the level's story
+        // gives them.
+        std::string tileHandler = {};
+        std::string checker = {};
+    };
+
+    // Where a picture's tiles stand: clips named by the stem and their number from 1 ("LV8pz"
+    // names LV8pz1 to LV8pz12).
+    struct Placement {
+        std::string_view stem;
+        int count;
+
+        // The tiles on the current frame of the timeline.
+        std::vector<rt::DisplayObject*> lookUp(rt::Container& timeline) const;
+        // Their paths, for the start-up check of the picture's frame.
+        void declareUses(rt::InstanceUses& uses, int frame) const;
     };
 
     // Refuses (std::invalid_argument) a start angle that a tap could never bring to 0.

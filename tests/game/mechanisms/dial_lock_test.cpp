@@ -189,6 +189,26 @@ TEST(DialLockAnswer, AnAnswerItsDialsCanNeverShowIsRefusedAtConstruction) {
     }
 }
 
+TEST(DialLockAnswer, DialHandlersAreOneNameForEveryDialOrOnePerDial) {
+    SceneListeners listeners;
+    for (size_t names : {0u, 1u, 2u, 3u, 4u}) {
+        DialLock::Config config;
+        config.answer = {1, 2, 3};
+        config.dialHandlers.assign(names, "kohv");
+        if (names == 2 || names == 4) EXPECT_THROW(DialLock(config, listeners), std::invalid_argument) << names;
+        else EXPECT_NO_THROW(DialLock(config, listeners)) << names;
+    }
+}
+
+TEST_F(DialLockTest, APlacementNamesItsDialsByStemNumberAndEndingWithTheirMirrors) {
+    EXPECT_EQ((DialLock::Placement{.stem = "LV9nu", .count = 3, .after = "_2"}.dial(2)), "LV9nu2_2");
+    const auto dials = DialLock::Placement{.stem = "nu", .count = 4, .mirror = "_dup"}.lookUp(*root);
+    ASSERT_EQ(dials.size(), 4u);
+    EXPECT_EQ(dials[3].clip, &clip("nu4"));
+    EXPECT_EQ(dials[3].mirror, &clip("nu4_dup"));
+    EXPECT_EQ((DialLock::Placement{.stem = "nu", .count = 2}.lookUp(*root)[1].mirror), nullptr);
+}
+
 TEST_F(DialLockTest, InstallRefusesADialCountThatDiffersFromTheAnswer) {
     EXPECT_THROW(lock->install({{&clip("nu1")}, {&clip("nu2")}}), std::invalid_argument);
 }

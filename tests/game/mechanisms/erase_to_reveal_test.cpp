@@ -60,6 +60,7 @@ protected:
 
     void enter() {
         root->gotoAndStop(1);
+        eraser->restore(root->get("maskee"));
         eraser->install(root->get("maskee"), *root);
     }
     void leave() {

@@ -20,7 +20,7 @@ protected:
     std::vector<std::string> effects;
 
     PlayEffect recorder() {
-        return [this](std::string_view e) { effects.emplace_back(e); };
+        return [this](Fx e) { effects.emplace_back(effectSound(e).name); };
     }
 
     void load(const std::string& json) { root = makeRoot(json); }

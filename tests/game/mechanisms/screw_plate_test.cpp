@@ -37,7 +37,7 @@ protected:
                                    clip("asi3.valgus3").gotoAndStop(1);
                                    clip("asi3").gotoAndStop(4);
                                },
-                               "concrMove",
+                               Fx::concrMove,
                                [this] { leave(3); },
                                recorder()},
             listeners);
@@ -51,7 +51,9 @@ protected:
 
     void enter() {
         root->gotoAndStop(1);
-        plate->install({&clip("kr1"), &clip("kr2"), &clip("kr3"), &clip("kr4")});
+        const std::array<rt::MovieClip*, 4> screws = {&clip("kr1"), &clip("kr2"), &clip("kr3"), &clip("kr4")};
+        plate->restore(screws);
+        plate->install(screws);
         listeners.add(root->get("back"), rt::events::MouseDown, "back", [this](rt::Event&) { leave(2); });
     }
     void leave(int to) {

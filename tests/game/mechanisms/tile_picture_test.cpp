@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         MechanismTest::SetUp();
         load(kPictureScene);
-        picture.emplace(TilePicture::Config{{180, -90, 90}, "scratch", [this] { return !maal; },
+        picture.emplace(TilePicture::Config{{180, -90, 90}, Fx::scratch, [this] { return !maal; },
                                             [this] {
                                                 ++solvedCount;
                                                 maal = true;
@@ -109,10 +109,10 @@ TEST_F(TilePictureTest, InsensitiveTilesLetTapsThroughToWhatLiesBeneath) {
 
 TEST(TilePictureAngles, AStartAngleThatNoTapBringsUprightIsRefused) {
     SceneListeners listeners;
-    EXPECT_THROW(TilePicture(TilePicture::Config{{180, 270}, "scratch", {}, {}, {}}, listeners),
+    EXPECT_THROW(TilePicture(TilePicture::Config{{180, 270}, Fx::scratch, {}, {}, {}}, listeners),
                  std::invalid_argument);
-    EXPECT_THROW(TilePicture(TilePicture::Config{{45}, "scratch", {}, {}, {}}, listeners), std::invalid_argument);
-    EXPECT_NO_THROW(TilePicture(TilePicture::Config{{180, -90, 90, 0}, "scratch", {}, {}, {}}, listeners));
+    EXPECT_THROW(TilePicture(TilePicture::Config{{45}, Fx::scratch, {}, {}, {}}, listeners), std::invalid_argument);
+    EXPECT_NO_THROW(TilePicture(TilePicture::Config{{180, -90, 90, 0}, Fx::scratch, {}, {}, {}}, listeners));
 }
 
 }  // namespace
