@@ -121,7 +121,7 @@ TEST_F(Level04Test, TheEffectsSwitchSilencesTheBurningFireAndMakesItHeardAgain) 
     EXPECT_EQ(fire.effectiveVolume(), 0) << "off silences the running loop";
     run("tap valikud.mySoundFX");
     EXPECT_EQ(fire.effectiveVolume(), 1) << "on makes it heard again";
-    EXPECT_EQ(started("burning"), 1) << "the same loop, not a new one";
+    EXPECT_EQ(timesStarted("burning"), 1u) << "the same loop, not a new one";
 
     // Entered with effects off, the loop starts silent; the switch makes it heard.
     run("tap valikud.mySoundFX");
