@@ -39,8 +39,9 @@ struct InstanceDef {
     double rotation = 0;
     bool visible = true;
     bool buttonMode = false;  // a clip that acts as a button
-    // Drawn over the scene on purpose while it shows (a pop-up that code shows and hides): the
-    // start-up check does not count it as covering what lies beneath.
+    // Drawn over the scene on purpose while it shows (a pop-up that code shows and hides, or a
+    // picture over clips that show through its holes): the start-up check does not count it as
+    // covering what lies beneath.
     bool overlay = false;
     // A control that needs its word (a menu's button, Back, a switch): its caption is drawn on it
     // whether or not the labels are shown.
