@@ -8,7 +8,7 @@
 namespace contentpass {
 
 inline const std::set<std::string> kStillToBeDone = {
-    "level09.json", "level10.json", "level11.json", "level12.json",
+    "level09.json", "level10.json",
 };
 
 inline bool done(const std::string& file) { return kStillToBeDone.count(file) == 0; }
