@@ -646,8 +646,10 @@ std::vector<InstanceUses::Covering> InstanceUses::coverings(const StageData& dat
             Covering c{u.path, f, {}, false};
             for (size_t i = list[at].end; i < list.size(); ++i) {
                 const Drawn& d = list[i];
-                // Texts let touches through; an empty box draws nothing.
-                if (!d.shown || d.def->kind == Kind::Text || d.def->overlay || d.box.empty() || !overlaps(d.box, area))
+                // Texts let touches through; an empty box draws nothing; the hotspot that stands
+                // for the spot lies over it on purpose.
+                if (!d.shown || d.def->kind == Kind::Text || d.def->overlay || d.def->standsFor == spot.name ||
+                    d.box.empty() || !overlaps(d.box, area))
                     continue;
                 c.above.push_back(pathOf(list, i));
                 if (d.exact) subtract(left, d.box);

@@ -395,7 +395,9 @@ const char* kRoom = R"({"frameCount": 2, "instances": [
   {"name": "beam", "kind": "shape", "frames": 2, "rect": [0, 0, 100, 100], "pivot": "center", "rotation": 45},
   {"name": "box", "kind": "button", "frames": 2, "rect": [600, 0, 50, 40]},
   {"name": "lidOfBox", "kind": "shape", "frames": 2, "rect": [600, 0, 100, 20], "pivot": "center", "rotation": 90},
-  {"name": "tapestry", "kind": "shape", "frames": 2, "rect": [200, 0, 100, 100]}]})";
+  {"name": "tapestry", "kind": "shape", "frames": 2, "rect": [200, 0, 100, 100]},
+  {"name": "screen", "kind": "clip", "frames": 2, "rect": [700, 100, 60, 60], "clip": {"frames": ["off", "on"]}},
+  {"name": "cabinet", "kind": "button", "frames": 2, "rect": [690, 90, 80, 80], "standsFor": "screen"}]})";
 
 TEST(StageDataTest, TheCheckNamesAHotspotThatWhatIsDrawnAboveItCoversWholly) {
     StageData d;
@@ -409,6 +411,7 @@ TEST(StageDataTest, TheCheckNamesAHotspotThatWhatIsDrawnAboveItCoversWholly) {
     uses.require(2, "lamp");          // a beam turned off the quarter is not taken as covering it all
     uses.require(2, "box");           // a lid turned a quarter stands 20 by 100 at (640, -40): over a strip of it
     uses.require(1, "wall");          // art is no hotspot
+    uses.require(2, "screen");        // the hotspot that stands for it lies over it on purpose
 
     const auto problems = uses.verify(d);
     EXPECT_EQ(problems, (std::vector<std::string>{
