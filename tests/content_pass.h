@@ -9,7 +9,7 @@ namespace contentpass {
 
 inline const std::set<std::string> kStillToBeDone = {
     "level01.json", "level02.json", "level03.json", "level04.json", "level05.json", "level06.json",
-    "level07.json", "level08.json", "level09.json", "level10.json", "level11.json", "level12.json",
+    "level07.json", "level08.json", "level11.json", "level12.json",
 };
 
 inline bool done(const std::string& file) { return kStillToBeDone.count(file) == 0; }
