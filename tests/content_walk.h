@@ -12,7 +12,7 @@
 #include "runtime/json.h"
 #include "runtime/stage_data.h"
 
-namespace contentpass {
+namespace contentcheck {
 
 struct Thing {
     std::string file;
@@ -120,4 +120,4 @@ inline std::vector<File> readContent(const std::filesystem::path& dir) {
     return files;
 }
 
-}  // namespace contentpass
+}  // namespace contentcheck

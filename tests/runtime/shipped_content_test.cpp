@@ -4,24 +4,17 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <regex>
 
 #include <unistd.h>
 
-#include "content_pass.h"
 #include "content_walk.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using contentpass::File;
-using contentpass::Thing;
-
-struct Fault {
-    std::string file;
-    std::string text;
-};
+using contentcheck::File;
+using contentcheck::Thing;
 
 // The design's terms and the hints of what to do, which a player's name for a thing never holds.
 const std::pair<const char*, const char*> kNotAName[] = {
@@ -35,16 +28,16 @@ const std::pair<const char*, const char*> kNotAName[] = {
     {R"(\b(\w+)[ ,]+\1\b)", "a word said twice (two names run together)"},
 };
 
-std::vector<Fault> namesInTheDesignsTerms(const std::vector<File>& files) {
+std::vector<std::string> namesInTheDesignsTerms(const std::vector<File>& files) {
     std::vector<std::pair<std::regex, const char*>> rules;
     for (const auto& [pattern, why] : kNotAName) rules.push_back({std::regex(pattern, std::regex::icase), why});
-    std::vector<Fault> faults;
+    std::vector<std::string> faults;
     for (const auto& f : files)
         for (const auto& t : f.things)
             for (const auto& [frame, name] : t.names)
                 for (const auto& [rule, why] : rules)
                     if (std::regex_search(name, rule)) {
-                        faults.push_back({f.name, t.where(frame) + ": \"" + name + "\": " + why});
+                        faults.push_back(t.where(frame) + ": \"" + name + "\": " + why);
                         break;
                     }
     return faults;
@@ -58,8 +51,8 @@ double overlap(const rt::Rect& a, const rt::Rect& b) {
 
 // A hotspot that stands for another drawn instance covers most of it: the instance of that name
 // among the hotspot's siblings (the top level, or the children of its clip) on a frame they share.
-std::vector<Fault> hotspotsAsideOfWhatTheyStandFor(const std::vector<File>& files) {
-    std::vector<Fault> faults;
+std::vector<std::string> hotspotsAsideOfWhatTheyStandFor(const std::vector<File>& files) {
+    std::vector<std::string> faults;
     for (const auto& f : files)
         for (const auto& t : f.things) {
             const std::string& other = t.def->standsFor;
@@ -69,24 +62,18 @@ std::vector<Fault> hotspotsAsideOfWhatTheyStandFor(const std::vector<File>& file
                 if (u.def->name == other && u.parentPath == t.parentPath && u.from <= t.to && t.from <= u.to)
                     drawn = &u;
             if (!drawn) {
-                faults.push_back({f.name, t.where() + ": stands for \"" + other + "\", which is not beside it"});
+                faults.push_back(t.where() + ": stands for \"" + other + "\", which is not beside it");
                 continue;
             }
             const double area = drawn->box.width * drawn->box.height;
             if (area > 0 && overlap(t.box, drawn->box) < area / 2)
-                faults.push_back({f.name, t.where() + ": most of \"" + other + "\" lies outside it"});
+                faults.push_back(t.where() + ": most of \"" + other + "\" lies outside it");
         }
     return faults;
 }
 
-// Fails for the files whose pass is done, lists the others'.
-void hold(const std::vector<Fault>& faults) {
-    for (const auto& f : faults) {
-        if (contentpass::done(f.file))
-            ADD_FAILURE() << f.text;
-        else
-            std::cout << f.text << "\n";
-    }
+void hold(const std::vector<std::string>& faults) {
+    for (const auto& f : faults) ADD_FAILURE() << f;
 }
 
 struct Fixture {
@@ -97,10 +84,8 @@ struct Fixture {
         std::ofstream(dir / "room.json") << room;
     }
     ~Fixture() { fs::remove_all(dir); }
-    std::vector<std::string> faults(std::vector<Fault> (*check)(const std::vector<File>&)) const {
-        std::vector<std::string> texts;
-        for (const auto& f : check(contentpass::readContent(dir))) texts.push_back(f.text);
-        return texts;
+    std::vector<std::string> faults(std::vector<std::string> (*check)(const std::vector<File>&)) const {
+        return check(contentcheck::readContent(dir));
     }
 };
 
@@ -129,10 +114,10 @@ TEST(ShippedContent, TheChecksFindNamesInTheDesignsTermsAndHotspotsAsideOfTheirT
 
 const fs::path kStage = fs::path(ESCAPE_SOURCE_DIR) / "assets/stage";
 
-TEST(ShippedContent, NamesSayWhatAThingIsInAPlayersWords) { hold(namesInTheDesignsTerms(contentpass::readContent(kStage))); }
+TEST(ShippedContent, NamesSayWhatAThingIsInAPlayersWords) { hold(namesInTheDesignsTerms(contentcheck::readContent(kStage))); }
 
 TEST(ShippedContent, EveryHotspotCoversMostOfWhatItStandsFor) {
-    hold(hotspotsAsideOfWhatTheyStandFor(contentpass::readContent(kStage)));
+    hold(hotspotsAsideOfWhatTheyStandFor(contentcheck::readContent(kStage)));
 }
 
 }  // namespace

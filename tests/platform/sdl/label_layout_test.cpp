@@ -5,12 +5,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 
 #include <unistd.h>
 
-#include "content_pass.h"
 #include "content_walk.h"
 #include "platform/sdl/software_stage.h"
 
@@ -64,16 +62,15 @@ TEST_F(LabelLayoutTest, ANameStandsAlongTheFootOrBelowOnTwoLinesAtMost) {
 // those that need more than two lines or hold a word wider than their thing, and those that find
 // no place clear of the names before them on a frame.
 struct Fault {
-    std::string file;
     std::string where;
     std::string why;
 };
 
 std::vector<Fault> namesThatDoNotFit(Painter& painter, const fs::path& stageDir) {
     std::vector<Fault> faults;
-    const auto files = contentpass::readContent(stageDir);
+    const auto files = contentcheck::readContent(stageDir);
     // Names stand on what is drawn and on the stage: the closed options panel waits above it.
-    const auto labelled = [](const contentpass::Thing& t) {
+    const auto labelled = [](const contentcheck::Thing& t) {
         const bool pictured = !t.def->picture.empty() || (t.def->clip && !t.def->clip->pictures.empty());
         return pictured && t.def->visible && t.box.y >= 0 && t.box.y + t.box.height <= kDesignHeight;
     };
@@ -86,7 +83,7 @@ std::vector<Fault> namesThatDoNotFit(Painter& painter, const fs::path& stageDir)
                 LabelPlacer alone(painter);
                 const PlacedLabel p = alone.place(name, t.box);
                 if (!p.fits)
-                    faults.push_back({f.name, t.where(frame),
+                    faults.push_back({t.where(frame),
                                       "\"" + name + "\" takes " + std::to_string(p.lines) +
                                           (p.lines == 1 ? " line" : " lines") +
                                           (p.lines <= 2 ? ", a word wider than the thing" : "")});
@@ -101,7 +98,7 @@ std::vector<Fault> namesThatDoNotFit(Painter& painter, const fs::path& stageDir)
                 if (!t.top || !t.on(frame) || t.names.empty() || !labelled(t)) continue;
                 const PlacedLabel p = placer.place(t.names.front().second, t.box);
                 if (p.overAnother)
-                    faults.push_back({f.name, t.where() + " on timeline frame " + std::to_string(frame),
+                    faults.push_back({t.where() + " on timeline frame " + std::to_string(frame),
                                       "\"" + t.names.front().second + "\" finds no place clear of another name"});
             }
     }
@@ -133,14 +130,9 @@ TEST_F(LabelLayoutTest, TheCheckOfTheContentsNamesFindsWhatDoesNotFit) {
                                                "room.json: rag (frame 2) on timeline frame 2"}));
 }
 
-// The shipped content's names fit; those of the content still being gone over are listed.
 TEST_F(LabelLayoutTest, TheShippedContentsNamesFit) {
-    for (const auto& f : namesThatDoNotFit(*painter, fs::path(ESCAPE_SOURCE_DIR) / "assets/stage")) {
-        if (contentpass::done(f.file))
-            ADD_FAILURE() << f.where << ": " << f.why;
-        else
-            std::cout << f.where << ": " << f.why << "\n";
-    }
+    for (const auto& f : namesThatDoNotFit(*painter, fs::path(ESCAPE_SOURCE_DIR) / "assets/stage"))
+        ADD_FAILURE() << f.where << ": " << f.why;
 }
 
 }  // namespace
