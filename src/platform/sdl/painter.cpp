@@ -313,14 +313,6 @@ void Painter::text(const std::string& text, const rt::Rect& box, TextSize size, 
     SDL_RenderCopyF(renderer_, r->texture, nullptr, &dst);
 }
 
-rt::Point Painter::measure(const std::string& text, TextSize size) {
-    int w = 0, h = 0;
-    if (TTF_Font* f = hasText() && !text.empty() ? font(pointsFor(size), kBold[static_cast<int>(size)]) : nullptr)
-        TTF_SizeUTF8(f, text.c_str(), &w, &h);
-    const double s = view_.scale();
-    return {w / s, h / s};
-}
-
 void Painter::endFrame() {
     ++frame_;
     dropUnusedTextures(cache_, frame_, kKeepFrames);

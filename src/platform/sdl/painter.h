@@ -61,9 +61,6 @@ public:
     // fit stands out of the box, centred on it.
     void text(const std::string& text, const rt::Rect& box, TextSize size, TextPlace place,
               Colour c, double alpha = 1);
-    // The size the text would take at the size's points, unwrapped, in design points; zero
-    // without a font.
-    rt::Point measure(const std::string& text, TextSize size);
     // How text() lays the text out in a box of the stage (no lines without a font).
     TextLayout layout(const std::string& text, const rt::Rect& box, TextSize size, TextPlace place);
 

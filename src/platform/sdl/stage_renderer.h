@@ -42,7 +42,6 @@ public:
 
     // The names of every hotspot and item over their pictures, off by default.
     void setLabels(bool on) { labels_ = on; }
-    bool labels() const { return labels_; }
     // Where the pointer stands on the stage, in design points; none when it is off the stage or
     // is a finger (nothing hovers).
     void setPointer(std::optional<rt::Point> at) { pointer_ = at; }
